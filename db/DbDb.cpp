@@ -1,0 +1,63 @@
+// The session of the run. Neither the connect string nor any value of the
+// configuration file is ever logged or printed; the buffers holding them are
+// cleared before dbConnect returns.
+#include "db/DbDb.h"
+
+#include <cstring>
+#include <string>
+
+#include "main/Cfg.h"
+#include "sql/Sitzung.h"
+#include "sql/Status.h"
+#include "sql/Text.h"
+
+namespace {
+
+constexpr std::size_t kConnectMax = 100;
+
+}  // namespace
+
+int32_t dbConnect()
+{
+    char login[CFG_LOGIN_GROESSE];
+    char passwort[CFG_LOGIN_GROESSE];
+    char dienst[CFG_LOGIN_GROESSE];
+    Cfg_LoginLesen(login, passwort, dienst);
+
+    std::size_t laenge = Text_Von(login).size() + 1 + Text_Von(passwort).size() + 1 +
+                         Text_Von(dienst).size();
+    int32_t st;
+    if (laenge > kConnectMax) {
+        sql::Status().code = sql::kVerbindungZuLang;
+        st = sql::kVerbindungZuLang;
+    } else {
+        st = sql::Verbinden(Text_Von(login), Text_Von(passwort), Text_Von(dienst));
+    }
+    // volatile stores, so that the compiler keeps the clearing of the secrets
+    volatile char* p = passwort;
+    for (std::size_t i = 0; i < sizeof passwort; ++i)
+        p[i] = 0;
+    std::memset(login, 0, sizeof login);
+    std::memset(dienst, 0, sizeof dienst);
+    return st;
+}
+
+int32_t dbCommit()
+{
+    sql::Sitzung* s = sql::Aktuell();
+    if (!s) {
+        sql::Status().code = sql::kNichtVerbunden;
+        return sql::kNichtVerbunden;
+    }
+    return s->festschreiben();
+}
+
+int32_t dbRollback()
+{
+    sql::Sitzung* s = sql::Aktuell();
+    if (!s) {
+        sql::Status().code = sql::kNichtVerbunden;
+        return sql::kNichtVerbunden;
+    }
+    return s->zuruecknehmen();
+}

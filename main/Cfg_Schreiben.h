@@ -1,0 +1,32 @@
+// Writing a configuration file that Cfg_WertLesen reads.
+//
+// The file holds one pair of lines per value, in the order LOGIN, PASS,
+// NET8:
+//
+//   1;KEY1;
+//   1;LOGIN;<cipher digits>
+//
+// Each pair has its own non-empty key and a number from 1, so it answers only
+// a lookup by its own name (the run looks up key "" and number 0). Values
+// are enciphered with Idea_Verschl in the digit form.
+#pragma once
+
+#include <cstdint>
+
+// Longest value the file can carry: 40 characters fill the 200 digits the
+// reader keeps of a value.
+inline constexpr int32_t CFG_WERT_MAX = 40;
+
+// Results of Cfg_DateiSchreiben.
+inline constexpr int32_t CFG_SCHREIBEN_OK = 0;
+inline constexpr int32_t CFG_SCHREIBEN_ZU_LANG = 2;  // a value longer than CFG_WERT_MAX
+inline constexpr int32_t CFG_SCHREIBEN_ORDNER = 3;   // the folder could not be created
+inline constexpr int32_t CFG_SCHREIBEN_DATEI = 4;    // the file could not be written (errno kept)
+
+// Writes login, password and service name, enciphered under "schluessel",
+// to "datei", creating its folder when missing. The file is written aside
+// and renamed into place, readable by its owner alone, so an old file is
+// either kept or replaced whole. Nothing is written when a value is too
+// long.
+int32_t Cfg_DateiSchreiben(const char* datei, const char* login, const char* passwort,
+                           const char* dienst, const char* schluessel);

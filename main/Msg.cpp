@@ -1,0 +1,346 @@
+// The message log: record format, rotation and the writer's file access.
+//
+// A record is, byte for byte (CR LF = 13 10):
+//   0xFE CR LF
+//   "System-Date: " DD.MM.YY CR LF
+//   "System-Time: " HH:MM:SS CR LF
+//   "MsgArt_____: " the kind texts of every flag set ("DMSG " .. "CMSG ") CR LF
+//   "Message____: " Message CR LF
+//   "Funktion___: " Funktion CR LF
+//   "ErrorCode__: " ErrorCode as signed decimal CR LF
+//   [DMSG passes the mask: DatenLaenge bytes at Daten, CR LF]
+//   [SMSG passes the mask: CR LF CR LF]
+// Lines 5 to 7 stay within 99 characters: the two texts and the code's digits
+// share 52 of them. The code is never cut; Message is cut first and Funktion
+// only when Funktion alone is too long, so the reporter's name survives.
+// Lines 1 to 7 therefore stay far below 999 characters.
+//
+// File access stands in for the share mode "one writer, any readers": every
+// writer opens the file anew, takes an exclusive flock on it and, while
+// another process holds that lock, closes it, waits 333 ms and tries again,
+// without bound. Readers take no lock and may read at any time. After the
+// lock is taken the writer checks that the path still names the file it
+// locked; a file moved away or deleted meanwhile is let go and the path
+// opened again, so no record lands in a file that another process has just
+// rotated. Rotation itself runs under the lock of the log it moves, so a
+// second writer is never moved away in the middle of its record.
+// Files are opened with O_DSYNC: a record is on disk when the call returns.
+//
+// The record count is per process and counts only records whose file was
+// closed without error.
+
+#include "main/Msg.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <string_view>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+#include "main/Uhr.h"
+#include "sql/Text.h"
+
+namespace {
+
+constexpr int32_t kRotationsGrenze = 3000;
+constexpr std::size_t kKopfMax = 999;          // lines 1 to 7
+constexpr std::size_t kTexteUndCodeMax = 52;   // Message + Funktion + code digits
+constexpr long kWarteMs = 333;
+
+struct MsgZustand {
+    char LogName[Msg_NameLaenge + 1];
+    char RotName[Msg_NameLaenge + 1];
+    int32_t Maske;
+    int32_t Grenze;
+    int32_t Anzahl;   // records written since process start or last rotation
+};
+
+MsgZustand g_msg = {"msg.dat", "msg.old", 0, kRotationsGrenze, 0};
+
+// A text under construction that never grows past its array.
+struct Kopf {
+    char Text[kKopfMax + 1];
+    std::size_t Laenge;
+};
+
+void Anhaengen(Kopf& k, std::string_view s)
+{
+    std::size_t platz = kKopfMax - k.Laenge;
+    std::size_t n = s.size() < platz ? s.size() : platz;
+    std::memcpy(k.Text + k.Laenge, s.data(), n);
+    k.Laenge += n;
+    k.Text[k.Laenge] = '\0';
+}
+
+void Warten()
+{
+    struct timespec t = {0, kWarteMs * 1000000L};
+    while (::nanosleep(&t, &t) != 0 && errno == EINTR) {
+    }
+}
+
+// Opens name for appending (creating it when missing) and takes the writer's
+// lock, waiting while another process holds it. Returns the descriptor, or -1
+// with the errno of the step that failed in *fehler.
+int OeffnenGesperrt(const char* name, int zugriff, int* fehler)
+{
+    for (;;) {
+        int fd = ::open(name, zugriff | O_CREAT | O_APPEND | O_DSYNC | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            if (errno == EINTR) continue;
+            *fehler = errno;
+            return -1;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            int e = errno;
+            ::close(fd);
+            if (e == EWOULDBLOCK || e == EINTR) {
+                Warten();
+                continue;
+            }
+            *fehler = e;
+            return -1;
+        }
+        struct stat offen, pfad;
+        if (::fstat(fd, &offen) != 0) {
+            *fehler = errno;
+            ::close(fd);
+            return -1;
+        }
+        if (::stat(name, &pfad) != 0) {
+            int e = errno;
+            ::close(fd);
+            if (e == ENOENT) continue;  // deleted or moved while we waited
+            *fehler = e;
+            return -1;
+        }
+        if (offen.st_dev != pfad.st_dev || offen.st_ino != pfad.st_ino) {
+            ::close(fd);  // rotated while we waited: take the new file
+            continue;
+        }
+        return fd;
+    }
+}
+
+// Writes every byte of the buffers; returns 0 or the errno of the failure.
+int AllesSchreiben(int fd, struct iovec* teile, int anzahl)
+{
+    while (anzahl > 0) {
+        if (teile->iov_len == 0) {
+            ++teile;
+            --anzahl;
+            continue;
+        }
+        ssize_t r = ::writev(fd, teile, anzahl);
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (r == 0) return EIO;
+        std::size_t rest = static_cast<std::size_t>(r);
+        while (anzahl > 0 && rest >= teile->iov_len) {
+            rest -= teile->iov_len;
+            ++teile;
+            --anzahl;
+        }
+        if (anzahl > 0) {
+            teile->iov_base = static_cast<char*>(teile->iov_base) + rest;
+            teile->iov_len -= rest;
+        }
+    }
+    return 0;
+}
+
+std::string_view TextOderLeer(const char* s)
+{
+    return s != nullptr ? std::string_view(s) : std::string_view();
+}
+
+// Lines 1 to 7 of the record for the request.
+void KopfFormatieren(const MsgSatz& satz, Kopf& k)
+{
+    static const struct {
+        int32_t Flag;
+        const char* Text;
+    } kArten[] = {{DMSG, "DMSG "}, {SMSG, "SMSG "}, {FMSG, "FMSG "}, {WMSG, "WMSG "},
+                  {CMSG, "CMSG "}};
+
+    std::tm jetzt = Uhr_Jetzt();
+    char datum[16];
+    char zeit[16];
+    char code[16];
+    std::snprintf(datum, sizeof datum, "%02d.%02d.%02d", jetzt.tm_mday % 100,
+                  (jetzt.tm_mon + 1) % 100, jetzt.tm_year % 100);
+    std::snprintf(zeit, sizeof zeit, "%02d:%02d:%02d", jetzt.tm_hour % 100, jetzt.tm_min % 100,
+                  jetzt.tm_sec % 100);
+    int ziffern = std::snprintf(code, sizeof code, "%d", static_cast<int>(satz.ErrorCode));
+
+    // The code keeps all its digits; Funktion is kept up to what is left and
+    // Message gets the rest.
+    std::size_t platz = kTexteUndCodeMax - static_cast<std::size_t>(ziffern);
+    std::string_view funktion = TextOderLeer(satz.Funktion).substr(0, platz);
+    std::string_view message = TextOderLeer(satz.Message).substr(0, platz - funktion.size());
+
+    k.Laenge = 0;
+    k.Text[0] = '\0';
+    Anhaengen(k, "\xFE\r\n");
+    Anhaengen(k, "System-Date: ");
+    Anhaengen(k, datum);
+    Anhaengen(k, "\r\nSystem-Time: ");
+    Anhaengen(k, zeit);
+    Anhaengen(k, "\r\nMsgArt_____: ");
+    for (const auto& art : kArten) {
+        if ((satz.MsgArt & art.Flag) != 0) Anhaengen(k, art.Text);
+    }
+    Anhaengen(k, "\r\nMessage____: ");
+    Anhaengen(k, message);
+    Anhaengen(k, "\r\nFunktion___: ");
+    Anhaengen(k, funktion);
+    Anhaengen(k, "\r\nErrorCode__: ");
+    Anhaengen(k, code);
+    Anhaengen(k, "\r\n");
+}
+
+}  // namespace
+
+void Msg_RotationsnameBilden(const char* name, char (&rotation)[Msg_NameLaenge + 1])
+{
+    std::string_view n = TextOderLeer(name).substr(0, Msg_NameLaenge);
+    std::size_t trenner = n.find_last_of("/\\");
+    std::size_t beginn = trenner == std::string_view::npos ? 0 : trenner + 1;
+    std::string_view ordner = n.substr(0, beginn);
+    std::string_view komponente = n.substr(beginn);
+    std::size_t punkt = komponente.rfind('.');
+    std::string_view stamm = punkt == std::string_view::npos ? komponente
+                                                             : komponente.substr(0, punkt);
+    // A log that already ends in ".old" would rotate onto itself.
+    if (komponente.substr(stamm.size()) == ".old") stamm = komponente;
+
+    Text_Leeren(rotation);
+    constexpr std::string_view kEndung = ".old";
+    if (ordner.size() + kEndung.size() > Msg_NameLaenge) return;
+    stamm = stamm.substr(0, Msg_NameLaenge - ordner.size() - kEndung.size());
+
+    char ergebnis[Msg_NameLaenge + 1];
+    std::size_t l = 0;
+    for (std::string_view teil : {ordner, stamm, kEndung}) {
+        std::memcpy(ergebnis + l, teil.data(), teil.size());
+        l += teil.size();
+    }
+    ergebnis[l] = '\0';
+    if (std::string_view(ergebnis, l) == n) return;
+    Text_Setzen(rotation, std::string_view(ergebnis, l));
+}
+
+void Msg_Init(int32_t maske, const char* name)
+{
+    Text_Setzen(g_msg.LogName, name != nullptr && name[0] != '\0' ? name : "msg.dat");
+    g_msg.Maske = maske;
+    g_msg.Grenze = kRotationsGrenze;
+    Msg_RotationsnameBilden(g_msg.LogName, g_msg.RotName);
+}
+
+void Msg_Schreiben(const MsgSatz* satz)
+{
+    if (satz == nullptr) return;
+    int32_t m = satz->MsgArt & g_msg.Maske;
+    if (m <= 0) return;
+
+    // Date and time are those of the formatting, before any wait for the file.
+    Kopf kopf;
+    KopfFormatieren(*satz, kopf);
+
+    int fehler = 0;
+    int fd = -1;
+    for (;;) {
+        fd = OeffnenGesperrt(g_msg.LogName, O_RDWR, &fehler);
+        if (fd < 0) return;
+        if (g_msg.Anzahl <= g_msg.Grenze) break;
+
+        // Rotation, under the lock of the log being moved.
+        struct stat st;
+        bool leer = ::fstat(fd, &st) == 0 && st.st_size == 0;
+        if (g_msg.RotName[0] == '\0' || leer) {
+            // No name to rotate to, or a log that someone removed and that
+            // was just created anew: nothing to move, the count starts again.
+            g_msg.Anzahl = 0;
+            break;
+        }
+        ::unlink(g_msg.RotName);  // a missing file, or any other failure, is ignored
+        if (::rename(g_msg.LogName, g_msg.RotName) != 0) {
+            ::close(fd);  // record dropped; the count stays, so the next request retries
+            return;
+        }
+        ::close(fd);
+        g_msg.Anzahl = 0;
+        // The new log is created by the next open.
+    }
+
+    if (::lseek(fd, 0, SEEK_END) < 0) {
+        ::close(fd);
+        return;
+    }
+
+    static char crlf[] = "\r\n";
+    static char leerzeilen[] = "\r\n\r\n";
+    struct iovec teile[4];
+    int n = 0;
+    teile[n++] = {kopf.Text, kopf.Laenge};
+    if ((m & DMSG) != 0) {
+        std::size_t laenge =
+            satz->Daten != nullptr && satz->DatenLaenge > 0 ? static_cast<std::size_t>(satz->DatenLaenge) : 0;
+        teile[n++] = {const_cast<void*>(satz->Daten), laenge};
+        teile[n++] = {crlf, 2};
+    }
+    if ((m & SMSG) != 0) teile[n++] = {leerzeilen, 4};
+
+    if (AllesSchreiben(fd, teile, n) != 0) {
+        ::close(fd);  // what was written stays; the record is not counted
+        return;
+    }
+    if (::close(fd) == 0) ++g_msg.Anzahl;
+}
+
+void Msg_Melden(int32_t code, const char* funktion, const char* message, int32_t art)
+{
+    MsgSatz satz;
+    satz.ErrorCode = code;
+    satz.Funktion = funktion;
+    satz.Message = message;
+    satz.MsgArt = art;
+    Msg_Schreiben(&satz);
+}
+
+int32_t Msg_ZeileAnhaengen(const char* name, const void* daten, int32_t laenge)
+{
+    if (name == nullptr) return EINVAL;
+    int fehler = 0;
+    int fd = OeffnenGesperrt(name, O_WRONLY, &fehler);
+    if (fd < 0) return fehler;
+
+    if (::lseek(fd, 0, SEEK_END) < 0) {
+        fehler = errno;
+        ::close(fd);
+        return fehler;
+    }
+    static char crlf[] = "\r\n";
+    std::size_t n = daten != nullptr && laenge > 0 ? static_cast<std::size_t>(laenge) : 0;
+    struct iovec teile[2] = {{const_cast<void*>(daten), n}, {crlf, 2}};
+    fehler = AllesSchreiben(fd, teile, 2);
+    if (::close(fd) != 0 && fehler == 0) fehler = errno;
+    return fehler;
+}
+
+void Msg_TestZuruecksetzen()
+{
+    Text_Setzen(g_msg.LogName, "msg.dat");
+    Text_Setzen(g_msg.RotName, "msg.old");
+    g_msg.Maske = 0;
+    g_msg.Grenze = kRotationsGrenze;
+    g_msg.Anzahl = 0;
+}

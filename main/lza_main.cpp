@@ -1,0 +1,5 @@
+// The running-time evaluation: the process entry.
+int main()
+{
+    return 0;
+}

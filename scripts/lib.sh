@@ -1,0 +1,63 @@
+# Shared steps of the scripts: packages, build, a throwaway PostgreSQL server.
+# Sourced, not run.
+
+LZA_PAKETE=(cmake ninja-build g++ pkg-config libsqlite3-dev sqlite3 libpq-dev
+            postgresql libgtest-dev googletest)
+
+# Installs the Debian packages that are missing.
+lza_pakete() {
+    local fehlt=()
+    for p in "${LZA_PAKETE[@]}"; do
+        dpkg -s "$p" >/dev/null 2>&1 || fehlt+=("$p")
+    done
+    ((${#fehlt[@]} == 0)) && return 0
+    echo "installing: ${fehlt[*]}"
+    local als_root=()
+    [ "$(id -u)" -eq 0 ] || als_root=(sudo)
+    "${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    "${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${fehlt[@]}"
+}
+
+# Configures and builds into build/.
+lza_bauen() {
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    ninja -C build
+}
+
+# Starts a PostgreSQL server of its own in a temporary folder, listening on
+# a Unix socket there only, with one database "lza" and a user of the same
+# name (password auth). Sets LZA_PG_ORDNER, LZA_PG_URI, LZA_PG_USER,
+# LZA_PG_PASSWORT. PostgreSQL refuses to run as root: as root the server runs
+# as the postgres user. Extra server settings come as arguments (-c x=y).
+lza_pg_start() {
+    local bin
+    bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
+    [ -x "$bin/initdb" ] || { echo "no PostgreSQL server binaries found" >&2; return 1; }
+    LZA_PG_ORDNER=$(mktemp -d /tmp/lza-pg.XXXXXX)
+    LZA_PG_USER=lza
+    LZA_PG_PASSWORT=lza-pw-$RANDOM$RANDOM
+    local als=()
+    if [ "$(id -u)" -eq 0 ]; then
+        chown postgres "$LZA_PG_ORDNER"
+        als=(runuser -u postgres --)
+    fi
+    printf '%s\n' "$LZA_PG_PASSWORT" > "$LZA_PG_ORDNER/pw"
+    chmod 644 "$LZA_PG_ORDNER/pw"
+    "${als[@]}" "$bin/initdb" -D "$LZA_PG_ORDNER/data" -U "$LZA_PG_USER" \
+        --pwfile="$LZA_PG_ORDNER/pw" -A scram-sha-256 -E SQL_ASCII --locale=C >/dev/null
+    rm -f "$LZA_PG_ORDNER/pw"
+    "${als[@]}" "$bin/pg_ctl" -D "$LZA_PG_ORDNER/data" -l "$LZA_PG_ORDNER/server.log" -w \
+        -o "-k $LZA_PG_ORDNER -c listen_addresses= -p 5432 $*" start >/dev/null
+    LZA_PG_BIN=$bin
+    LZA_PG_ALS=("${als[@]}")
+    PGPASSWORD=$LZA_PG_PASSWORT "$bin/createdb" -h "$LZA_PG_ORDNER" -U "$LZA_PG_USER" lza
+    LZA_PG_URI="postgresql:///lza?host=$LZA_PG_ORDNER"
+    export LZA_PG_ORDNER LZA_PG_URI LZA_PG_USER LZA_PG_PASSWORT
+}
+
+lza_pg_stop() {
+    [ -n "${LZA_PG_ORDNER:-}" ] || return 0
+    "${LZA_PG_ALS[@]}" "$LZA_PG_BIN/pg_ctl" -D "$LZA_PG_ORDNER/data" -m fast stop >/dev/null 2>&1 || true
+    rm -rf "$LZA_PG_ORDNER"
+    LZA_PG_ORDNER=
+}

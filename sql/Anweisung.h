@@ -1,0 +1,24 @@
+// One SQL statement of a data-access operation.
+//
+// Each operation keeps its statement as a static Anweisung; the session
+// prepares it on first use and reuses the prepared form for the rest of the
+// run, keyed by the Anweisung's address. The text is the same for every
+// backend: inputs are written as '?', and the statement uses only what every
+// backend offers or the session layer supplies (TO_CHAR, TO_DATE, sysdate(),
+// trunc(), add_days(), day_lo(), day_hi(); see sql/Sitzung.h).
+#pragma once
+
+namespace sql {
+
+// Whether the outputs of a statement are fetched with the module's shared
+// NULL indicator (a NULL then reads as an empty text or 0) or without one
+// (sums, counts: a NULL makes the fetch fail).
+enum class Indikator { Mit, Ohne };
+
+struct Anweisung {
+    const char* name;  // the operation; a writer's savepoint is name + "_Sp"
+    const char* text;
+    Indikator indikator = Indikator::Mit;
+};
+
+}  // namespace sql

@@ -1,0 +1,240 @@
+#include "sql/Datumstext.h"
+
+#include <cstdio>
+
+#include "sql/Status.h"
+
+namespace sql {
+
+namespace {
+
+bool gleichOhneFall(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'a' && x <= 'z')
+            x = static_cast<char>(x - 'a' + 'A');
+        if (y >= 'a' && y <= 'z')
+            y = static_cast<char>(y - 'a' + 'A');
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+bool ziffer(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Days since 1970-01-01 of a proleptic Gregorian date, and back.
+int64_t tageAusDatum(int64_t j, int m, int t)
+{
+    j -= m <= 2;
+    int64_t era = (j >= 0 ? j : j - 399) / 400;
+    int64_t yoe = j - era * 400;
+    int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + t - 1;
+    int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+void datumAusTagen(int64_t z, int& j, int& m, int& t)
+{
+    z += 719468;
+    int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    int64_t doe = z - era * 146097;
+    int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    int64_t y = yoe + era * 400;
+    int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    int64_t mp = (5 * doy + 2) / 153;
+    t = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    j = static_cast<int>(y + (m <= 2));
+}
+
+int32_t pruefen(const Zeitpunkt& z)
+{
+    if (z.jahr == 0)
+        return kJahrUngueltig;
+    if (z.monat < 1 || z.monat > 12)
+        return kMonatUngueltig;
+    if (z.tag < 1 || z.tag > Datum_MonatTage(z.jahr, z.monat))
+        return kTagUngueltig;
+    if (z.stunde > 23)
+        return kStundeUngueltig;
+    if (z.minute > 59)
+        return kMinuteUngueltig;
+    if (z.sekunde > 59)
+        return kSekundeUngueltig;
+    return kOk;
+}
+
+void zweiStellen(char* aus, int v)
+{
+    aus[0] = static_cast<char>('0' + v / 10 % 10);
+    aus[1] = static_cast<char>('0' + v % 10);
+}
+
+void vierStellen(char* aus, int v)
+{
+    zweiStellen(aus, v / 100);
+    zweiStellen(aus + 2, v % 100);
+}
+
+}  // namespace
+
+int Datum_MonatTage(int jahr, int monat)
+{
+    static const int tage[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (monat < 1 || monat > 12)
+        return 0;
+    if (monat == 2 && ((jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0))
+        return 29;
+    return tage[monat - 1];
+}
+
+bool Datumsformat_Lesen(std::string_view text, Datumsformat& f)
+{
+    if (gleichOhneFall(text, "yyyymmdd"))
+        f = Datumsformat::Datum;
+    else if (gleichOhneFall(text, "HH24MISS"))
+        f = Datumsformat::Zeit;
+    else if (gleichOhneFall(text, "yyyymmddHH24MISS"))
+        f = Datumsformat::DatumZeit;
+    else
+        return false;
+    return true;
+}
+
+int32_t Datum_AusText(std::string_view text, Datumsformat f, Zeitpunkt& z)
+{
+    std::size_t i = 0;
+    auto leer = [&] {
+        while (i < text.size() && text[i] == ' ')
+            ++i;
+    };
+    leer();
+    if (i == text.size())
+        return kKeineZeile;
+    if (f == Datumsformat::Zeit)
+        return kFormatUnbekannt;  // no statement converts a time alone
+
+    struct Feld {
+        int* wert;
+        int breite;
+        bool zeit;
+    };
+    Zeitpunkt e;
+    const Feld felder[] = {{&e.jahr, 4, false},  {&e.monat, 2, false},  {&e.tag, 2, false},
+                           {&e.stunde, 2, true}, {&e.minute, 2, true}, {&e.sekunde, 2, true}};
+    int anzahl = f == Datumsformat::Datum ? 3 : 6;
+    for (int k = 0; k < anzahl; ++k) {
+        leer();
+        if (i == text.size()) {
+            if (!felder[k].zeit)
+                return kTextZuKurz;
+            break;  // the time fields that are left stay 0
+        }
+        if (!ziffer(text[i]))
+            return kKeineZiffer;
+        int v = 0;
+        for (int n = 0; n < felder[k].breite && i < text.size() && ziffer(text[i]); ++n, ++i)
+            v = v * 10 + (text[i] - '0');
+        *felder[k].wert = v;
+    }
+    leer();
+    if (i != text.size())
+        return kFormatEndetVorText;
+    int32_t st = pruefen(e);
+    if (st != kOk)
+        return st;
+    z = e;
+    return kOk;
+}
+
+std::size_t Datum_ZuText(const Zeitpunkt& z, Datumsformat f, char* aus)
+{
+    std::size_t n = 0;
+    if (f != Datumsformat::Zeit) {
+        vierStellen(aus, z.jahr);
+        zweiStellen(aus + 4, z.monat);
+        zweiStellen(aus + 6, z.tag);
+        n = 8;
+    }
+    if (f != Datumsformat::Datum) {
+        zweiStellen(aus + n, z.stunde);
+        zweiStellen(aus + n + 2, z.minute);
+        zweiStellen(aus + n + 4, z.sekunde);
+        n += 6;
+    }
+    return n;
+}
+
+bool Datum_AusGespeichert(std::string_view s, Zeitpunkt& z)
+{
+    // 'YYYY-MM-DD HH:MM:SS' or 'YYYY-MM-DD'
+    static const char muster[] = "dddd-dd-dd dd:dd:dd";
+    if (s.size() != 19 && s.size() != 10)
+        return false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (muster[i] == 'd' ? !ziffer(s[i]) : s[i] != muster[i])
+            return false;
+    }
+    auto zahl = [&](std::size_t ab, std::size_t n) {
+        int v = 0;
+        for (std::size_t i = ab; i < ab + n; ++i)
+            v = v * 10 + (s[i] - '0');
+        return v;
+    };
+    Zeitpunkt e;
+    e.jahr = zahl(0, 4);
+    e.monat = zahl(5, 2);
+    e.tag = zahl(8, 2);
+    if (s.size() == 19) {
+        e.stunde = zahl(11, 2);
+        e.minute = zahl(14, 2);
+        e.sekunde = zahl(17, 2);
+    }
+    if (pruefen(e) != kOk)
+        return false;
+    z = e;
+    return true;
+}
+
+void Datum_ZuGespeichert(const Zeitpunkt& z, char (&aus)[20])
+{
+    vierStellen(aus, z.jahr);
+    aus[4] = '-';
+    zweiStellen(aus + 5, z.monat);
+    aus[7] = '-';
+    zweiStellen(aus + 8, z.tag);
+    aus[10] = ' ';
+    zweiStellen(aus + 11, z.stunde);
+    aus[13] = ':';
+    zweiStellen(aus + 14, z.minute);
+    aus[16] = ':';
+    zweiStellen(aus + 17, z.sekunde);
+    aus[19] = '\0';
+}
+
+bool Datum_TagGenau(std::string_view text, Zeitpunkt& z)
+{
+    if (text.size() != 8)
+        return false;
+    for (char c : text) {
+        if (!ziffer(c))
+            return false;
+    }
+    Zeitpunkt e;
+    return Datum_AusText(text, Datumsformat::Datum, e) == kOk && (z = e, true);
+}
+
+void Datum_PlusTage(Zeitpunkt& z, int64_t n)
+{
+    int64_t t = tageAusDatum(z.jahr, z.monat, z.tag) + n;
+    datumAusTagen(t, z.jahr, z.monat, z.tag);
+}
+
+}  // namespace sql

@@ -1,0 +1,134 @@
+#include "sql/Rahmen.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "sql/Sitzung.h"
+
+namespace sql {
+
+namespace {
+
+int32_t setzen(int32_t st)
+{
+    Status().code = st;
+    return st;
+}
+
+// Outputs without indicator: a NULL among them fails the fetch.
+bool nullOhneIndikator(Indikator ind, const Werte& z, std::size_t ab, std::size_t n)
+{
+    if (ind == Indikator::Mit)
+        return false;
+    for (std::size_t i = ab; i < ab + n; ++i) {
+        if (z.istNull(i))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Ausgabe::naechsterText(char* ziel, std::size_t breite)
+{
+    char zahl[32];
+    std::string_view t = z_.istNull(i_) ? std::string_view() : z_.text(i_, zahl);
+    ++i_;
+    std::size_t n = t.size() < breite ? t.size() : breite;
+    std::memmove(ziel, t.data(), n);
+    ziel[n] = '\0';
+}
+
+int32_t Schreiben(const Anweisung& a, const Eingabe& e)
+{
+    Sitzung* s = Aktuell();
+    if (!s)
+        return setzen(kNichtVerbunden);
+    return s->schreiben(a, e.werte());
+}
+
+int32_t EinzelnLesen(Modul& m, const Anweisung& a, const Eingabe& e)
+{
+    Sitzung* s = Aktuell();
+    if (!s)
+        return setzen(kNichtVerbunden);
+    Werte zeilen;
+    std::size_t spalten = 0;
+    int32_t st = s->ausfuehren(a, e.werte(), &zeilen, &spalten);
+    if (st != kOk)
+        return setzen(st);
+    std::size_t anzahl = spalten ? zeilen.anzahl() / spalten : 0;
+    if (anzahl == 0)
+        return setzen(kKeineZeile);
+    if (anzahl > 1)
+        return setzen(kMehrAlsEineZeile);
+    if (nullOhneIndikator(a.indikator, zeilen, 0, spalten))
+        return setzen(kNullOhneIndikator);
+    m.zeile = std::move(zeilen);
+    return setzen(kOk);
+}
+
+int32_t Oeffnen(Cursor& c, const Anweisung& a, const Eingabe& e)
+{
+    Sitzung* s = Aktuell();
+    if (!s)
+        return setzen(kNichtVerbunden);
+    // Opening an open cursor runs its query anew.
+    Werte zeilen;
+    std::size_t spalten = 0;
+    int32_t st = s->ausfuehren(a, e.werte(), &zeilen, &spalten);
+    if (st != kOk) {
+        c = Cursor();
+        return setzen(st);
+    }
+    c.zeilen = std::move(zeilen);
+    c.spalten = spalten;
+    c.anzahl = spalten ? c.zeilen.anzahl() / spalten : 0;
+    c.naechste = 0;
+    c.offen = true;
+    c.indikator = a.indikator;
+    return setzen(kOk);
+}
+
+int32_t Holen(Modul& m, Cursor& c)
+{
+    if (!c.offen)
+        return setzen(kCursorUngueltig);
+    if (c.naechste >= c.anzahl)
+        return setzen(kKeineZeile);
+    std::size_t ab = c.naechste++ * c.spalten;
+    if (nullOhneIndikator(c.indikator, c.zeilen, ab, c.spalten))
+        return setzen(kNullOhneIndikator);
+    m.zeile.leeren();
+    m.zeile.anhaengen(c.zeilen, ab, c.spalten);
+    return setzen(kOk);
+}
+
+int32_t Schliessen(Cursor& c)
+{
+    if (!c.offen)
+        return setzen(kCursorUngueltig);
+    c = Cursor();  // gives the rows' memory back
+    return setzen(kOk);
+}
+
+void Verbinden8s6s(Puffer<14>& p, std::string_view datum, std::string_view uhr)
+{
+    // Each part is at most its width here; a longer one is cut first, so the
+    // result never exceeds the buffer.
+    std::snprintf(p.s, sizeof p.s, "%8.*s%6.*s", static_cast<int>(datum.size() < 8 ? datum.size() : 8),
+                  datum.data(), static_cast<int>(uhr.size() < 6 ? uhr.size() : 6), uhr.data());
+}
+
+void VerbindenDirekt(Puffer<14>& p, std::string_view datum, std::string_view uhr)
+{
+    Text_Leeren(p.s);
+    Text_Setzen(p.s, datum);
+    std::size_t n = Text_Von(p.s).size();
+    std::size_t rest = sizeof p.s - 1 - n;
+    std::size_t m = uhr.size() < rest ? uhr.size() : rest;
+    std::memcpy(p.s + n, uhr.data(), m);
+    p.s[n + m] = '\0';
+}
+
+}  // namespace sql

@@ -1,0 +1,193 @@
+// Transaction keeping shared by the backends, the run's one session, and the
+// choice of backend at connect.
+//
+// The transaction state mirrors the original client's: open from the first
+// write or savepoint to the commit or rollback. One refinement keeps a failed
+// write from holding a transaction open for the rest of the run: when a
+// rollback to a savepoint undoes everything the transaction held (the
+// savepoint was its first step), the empty transaction is ended at once. Both
+// states are the same to every later statement, but an open transaction would
+// keep the database's write lock (SQLite) or need every later read guarded
+// (PostgreSQL).
+#include "sql/Sitzung.h"
+
+#include <memory>
+
+#include "sql/Status.h"
+
+namespace sql {
+
+namespace {
+Statusbereich g_status;
+std::unique_ptr<Sitzung> g_sitzung;
+}  // namespace
+
+Statusbereich& Status()
+{
+    return g_status;
+}
+
+int32_t Sitzung::ergebnis(int32_t st)
+{
+    g_status.code = st;
+    if (offen_ && transaktionVerloren()) {
+        offen_ = false;
+        punkte_.clear();
+    }
+    return st;
+}
+
+int32_t Sitzung::ausfuehren(const Anweisung& a, const Werte& ein, Werte* zeilen, std::size_t* spalten)
+{
+    bool geschuetzt = !offen_ || gesichert_;
+    gesichert_ = false;
+    bool frisch = false;
+    if (schreibt(a)) {
+        // A write begins a transaction, as on the original database.
+        if (!offen_) {
+            int32_t st = beginnen();
+            if (st != kOk)
+                return ergebnis(st);
+            offen_ = true;
+            punkte_.clear();
+            vorErstemPunkt_ = true;
+            frisch = true;
+        } else if (punkte_.empty()) {
+            vorErstemPunkt_ = true;
+        }
+    }
+    int32_t st = fuehreAus(a, ein, zeilen, spalten, geschuetzt || frisch);
+    if (frisch && st != kOk) {
+        // The failed write was all the new transaction held.
+        roh("ROLLBACK");
+        offen_ = false;
+        punkte_.clear();
+    }
+    return ergebnis(st);
+}
+
+int32_t Sitzung::schreiben(const Anweisung& a, const Werte& ein)
+{
+    if (!offen_) {
+        // Nothing else is pending, so savepoint, statement and commit (or the
+        // rollback to the savepoint) amount to the statement run as a
+        // transaction of its own: committed when it succeeds, without a trace
+        // when it fails. The database does exactly that in one step.
+        int32_t st = fuehreAus(a, ein, nullptr, nullptr, true);
+        ergebnis(st);
+        g_status.code = kOk;  // what the commit or the rollback would leave
+        return st;
+    }
+    std::string punkt = std::string(a.name) + "_Sp";
+    sicherungspunkt(punkt);
+    int32_t st = ausfuehren(a, ein, nullptr, nullptr);
+    if (st == kOk) {
+        int32_t c = festschreiben();
+        // A write whose commit failed is lost: report it rather than success.
+        if (c != kOk)
+            st = c;
+    } else {
+        zurueckZu(punkt);
+    }
+    return st;
+}
+
+int32_t Sitzung::sicherungspunkt(std::string_view name)
+{
+    if (!offen_) {
+        int32_t st = beginnen();
+        if (st != kOk)
+            return ergebnis(st);
+        offen_ = true;
+        punkte_.clear();
+        vorErstemPunkt_ = false;
+    }
+    std::string text = "SAVEPOINT ";
+    text.append(name);
+    int32_t st = roh(text);
+    if (st == kOk) {
+        punkte_.emplace_back(name);
+        gesichert_ = true;
+    }
+    return ergebnis(st);
+}
+
+int32_t Sitzung::zurueckZu(std::string_view name)
+{
+    gesichert_ = false;
+    std::size_t k = punkte_.size();
+    for (std::size_t i = punkte_.size(); i-- > 0;) {
+        if (punkte_[i] == name) {
+            k = i;
+            break;
+        }
+    }
+    if (!offen_ || k == punkte_.size())
+        return ergebnis(roh("ROLLBACK TO SAVEPOINT " + std::string(name)));
+    if (k == 0 && !vorErstemPunkt_) {
+        // Nothing before the savepoint: rolling back to it empties the
+        // transaction, so end it.
+        offen_ = false;
+        punkte_.clear();
+        return ergebnis(roh("ROLLBACK"));
+    }
+    int32_t st = roh("ROLLBACK TO SAVEPOINT " + std::string(name));
+    punkte_.resize(k + 1);
+    return ergebnis(st);
+}
+
+int32_t Sitzung::festschreiben()
+{
+    gesichert_ = false;
+    if (!offen_)
+        return ergebnis(kOk);
+    int32_t st = commit();
+    offen_ = false;
+    punkte_.clear();
+    return ergebnis(st);
+}
+
+int32_t Sitzung::zuruecknehmen()
+{
+    gesichert_ = false;
+    if (!offen_)
+        return ergebnis(kOk);
+    int32_t st = roh("ROLLBACK");
+    offen_ = false;
+    punkte_.clear();
+    return ergebnis(st);
+}
+
+Sitzung* Aktuell()
+{
+    return g_sitzung.get();
+}
+
+int32_t Verbinden(std::string_view login, std::string_view passwort, std::string_view dienst)
+{
+    g_sitzung.reset();
+    // The original client refuses a logon without user or password before it
+    // looks for the database; so does this one, whatever the backend.
+    int32_t st;
+    if (login.empty())
+        st = kAnmeldungAbgelehnt;
+    else if (passwort.empty())
+        st = kLeeresPasswort;
+    else if (dienst.empty())
+        st = kZielUnbekannt;
+    else if (dienst.substr(0, 7) == "sqlite:")
+        st = SqliteOeffnen(dienst.substr(7), g_sitzung);
+    else
+        st = PostgresOeffnen(login, passwort, dienst, g_sitzung);
+    if (st != kOk)
+        g_sitzung.reset();
+    g_status.code = st;
+    return st;
+}
+
+void Trennen()
+{
+    g_sitzung.reset();
+}
+
+}  // namespace sql

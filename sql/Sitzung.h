@@ -1,0 +1,101 @@
+// The database session.
+//
+// One session per run stands in for the original embedded-SQL client. It
+// runs one statement at a time and keeps the transaction as that client did:
+// a transaction begins with the first write or savepoint and lasts until a
+// commit or rollback; a statement that fails undoes only itself; a rollback to
+// a savepoint undoes what came after it and leaves the transaction open.
+//
+// Two backends implement it: SQLite (service name "sqlite:PATH", an existing
+// database file) and PostgreSQL (any other service name: a postgresql:// URI
+// or a service of the PostgreSQL service file). Statement texts are shared;
+// the backends supply the functions the texts use:
+//   to_char(date, fmt), to_date(text, fmt)  formats 'yyyymmdd', 'HH24MISS',
+//                                           'yyyymmddHH24MISS'
+//   sysdate()                               the current date and time, to the second
+//   trunc(date)                             the date at midnight (numbers are cut)
+//   add_days(date, n)                       the date n days later
+//   day_lo(d), day_hi(d)                    midnight of day d ('yyyymmdd') and of
+//                                           the day after; NULL unless d is exactly
+//                                           eight digits of a valid date, so that
+//                                           "col >= day_lo(?) AND col < day_hi(?)"
+//                                           selects what TO_CHAR(col,'yyyymmdd') = ?
+//                                           selects, through an index
+// An empty text is bound as NULL, as the original database stores it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sql/Anweisung.h"
+#include "sql/Werte.h"
+
+namespace sql {
+
+class Sitzung {
+public:
+    virtual ~Sitzung() = default;
+
+    // Runs one statement with its inputs. The rows it delivers are appended to
+    // *zeilen (when given) and their column count stored in *spalten. A write
+    // that changes no row returns 1403.
+    int32_t ausfuehren(const Anweisung& a, const Werte& ein, Werte* zeilen, std::size_t* spalten);
+
+    // The writer pattern of every data-access write: set the savepoint
+    // "<name>_Sp", run the statement, commit the whole transaction on status 0,
+    // otherwise roll back to the savepoint. Returns the statement's status, or
+    // the commit's when the statement succeeded and its commit did not.
+    int32_t schreiben(const Anweisung& a, const Werte& ein);
+
+    int32_t sicherungspunkt(std::string_view name);  // SAVEPOINT name
+    int32_t zurueckZu(std::string_view name);        // ROLLBACK TO SAVEPOINT name
+    int32_t festschreiben();                         // COMMIT
+    int32_t zuruecknehmen();                         // ROLLBACK
+
+    bool transaktionOffen() const { return offen_; }
+
+protected:
+    // Backend primitives. roh runs a statement without inputs and rows.
+    virtual int32_t roh(const std::string& text) = 0;
+    virtual int32_t beginnen() = 0;
+    virtual int32_t commit() = 0;
+    // `geschuetzt` tells the backend that a failure of this statement cannot
+    // spoil the transaction (no transaction is open, or a savepoint was set
+    // right before it); otherwise the backend guards it itself if it must.
+    virtual int32_t fuehreAus(const Anweisung& a, const Werte& ein, Werte* zeilen,
+                              std::size_t* spalten, bool geschuetzt) = 0;
+    // Whether the statement writes; backends answer from their prepared form.
+    virtual bool schreibt(const Anweisung& a) = 0;
+    // Called after each statement: the backend reports a transaction that the
+    // database ended by itself.
+    virtual bool transaktionVerloren() { return false; }
+
+private:
+    int32_t ergebnis(int32_t st);
+
+    bool offen_ = false;
+    bool gesichert_ = false;        // a savepoint was set and nothing ran since
+    bool vorErstemPunkt_ = false;   // the transaction wrote before its first savepoint
+    std::vector<std::string> punkte_;
+};
+
+// The session of the run; nullptr before a connect.
+Sitzung* Aktuell();
+
+// Opens the session of the run (replacing an earlier one). The service name
+// chooses the backend. Returns 0 or a negative status.
+int32_t Verbinden(std::string_view login, std::string_view passwort, std::string_view dienst);
+
+// Closes the session (tests only: the run never disconnects).
+void Trennen();
+
+// Backend constructors, used by Verbinden.
+int32_t SqliteOeffnen(std::string_view pfad, std::unique_ptr<Sitzung>& s);
+int32_t PostgresOeffnen(std::string_view login, std::string_view passwort,
+                        std::string_view dienst, std::unique_ptr<Sitzung>& s);
+
+}  // namespace sql

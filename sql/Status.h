@@ -1,0 +1,61 @@
+// Database status codes and the status area all data-access modules share.
+//
+// Every statement leaves a signed 32-bit status: 0 success, 1403 no row (a
+// read or fetch found none, the end of a cursor, an update or delete that
+// matched no row), negative a database error. The negative numbers are those
+// of the suite's original database client, so that logged codes read the same
+// as they always did; each backend maps its own errors onto them in one table
+// (sql/sqlite/SqliteFehler.cpp, sql/postgresql/PgFehler.cpp).
+#pragma once
+
+#include <cstdint>
+
+namespace sql {
+
+inline constexpr int32_t kOk = 0;
+inline constexpr int32_t kKeineZeile = 1403;
+
+inline constexpr int32_t kEindeutigVerletzt = -1;        // unique key violated
+inline constexpr int32_t kInternerFehler = -600;         // anything the tables do not name
+inline constexpr int32_t kUngueltigeAnweisung = -900;    // statement does not parse
+inline constexpr int32_t kUngueltigerName = -904;        // no such column
+inline constexpr int32_t kTabelleFehlt = -942;           // no such table
+inline constexpr int32_t kZeitueberschreitung = -54;     // lock not granted in time
+inline constexpr int32_t kCursorUngueltig = -1001;       // cursor not open
+inline constexpr int32_t kAnmeldungAbgelehnt = -1017;    // invalid login or password
+inline constexpr int32_t kLeeresPasswort = -1005;        // no password given
+inline constexpr int32_t kNullInPflichtspalte = -1400;   // NULL into a key column
+inline constexpr int32_t kNullOhneIndikator = -1405;     // NULL fetched, no indicator
+inline constexpr int32_t kMehrAlsEineZeile = -1422;      // single-row read found several
+inline constexpr int32_t kZahlUngueltig = -1722;         // text is no number
+inline constexpr int32_t kTransaktionVerloren = -2091;   // commit of an aborted transaction
+inline constexpr int32_t kNichtAlleGebunden = -1008;     // inputs do not match the statement
+inline constexpr int32_t kVerbindungVerloren = -3113;    // the server went away
+inline constexpr int32_t kNichtVerbunden = -3114;        // no session
+inline constexpr int32_t kKeinServer = -12541;           // no server answers
+inline constexpr int32_t kWertZuGross = -12899;          // value too large for its column
+inline constexpr int32_t kZielUnbekannt = -12154;        // service name cannot be resolved
+inline constexpr int32_t kVerbindungZuLang = -972;       // connect string over its limit
+
+// Date conversion (TO_DATE, TO_CHAR).
+inline constexpr int32_t kFormatUnbekannt = -1821;       // date format not recognised
+inline constexpr int32_t kFormatEndetVorText = -1830;    // text goes on after the format
+inline constexpr int32_t kTextZuKurz = -1840;            // text ends before the date is complete
+inline constexpr int32_t kJahrUngueltig = -1841;         // year 0
+inline constexpr int32_t kMonatUngueltig = -1843;        // month not 1..12
+inline constexpr int32_t kTagUngueltig = -1847;          // day not in the month
+inline constexpr int32_t kStundeUngueltig = -1850;       // hour not 0..23
+inline constexpr int32_t kMinuteUngueltig = -1851;       // minute not 0..59
+inline constexpr int32_t kSekundeUngueltig = -1852;      // second not 0..59
+inline constexpr int32_t kKeineZiffer = -1858;           // non-digit where a digit belongs
+inline constexpr int32_t kKeinDatum = -1861;             // value does not match the date format
+
+// The status area of the client: after each statement (savepoints, commits and
+// rollbacks included) it holds that statement's status. Only `code` is ever read.
+struct Statusbereich {
+    int32_t code = 0;
+};
+
+Statusbereich& Status();
+
+}  // namespace sql

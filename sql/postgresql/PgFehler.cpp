@@ -1,0 +1,67 @@
+// The one place where PostgreSQL errors become statuses.
+//
+// Conversion errors of our own functions (schema/postgresql.sql) carry the
+// number in their message ("ORA-01843: ..."); everything else is looked up by
+// its SQLSTATE, first the full code, then its class.
+#include "sql/postgresql/PgFehler.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "sql/Status.h"
+
+namespace sql {
+
+namespace {
+
+struct Zuordnung {
+    const char* sqlstate;
+    int32_t status;
+};
+
+const Zuordnung kCodes[] = {
+    {"23505", kEindeutigVerletzt},
+    {"23502", kNullInPflichtspalte},
+    {"22001", kWertZuGross},
+    {"22003", kWertZuGross},
+    {"22P02", kZahlUngueltig},
+    {"22007", kKeinDatum},
+    {"22008", kKeinDatum},
+    {"42P01", kTabelleFehlt},
+    {"42703", kUngueltigerName},
+    {"42601", kUngueltigeAnweisung},
+    {"42883", kUngueltigeAnweisung},
+    {"08P01", kNichtAlleGebunden},
+    {"55P03", kZeitueberschreitung},
+    {"40P01", kZeitueberschreitung},
+    {"28P01", kAnmeldungAbgelehnt},
+    {"28000", kAnmeldungAbgelehnt},
+    {"3D000", kZielUnbekannt},
+    {"25P02", kTransaktionVerloren},
+};
+
+const Zuordnung kKlassen[] = {
+    {"08", kVerbindungVerloren},
+    {"57", kVerbindungVerloren},
+};
+
+}  // namespace
+
+int32_t Pg_Status(const char* sqlstate, const char* meldung)
+{
+    if (meldung && std::strncmp(meldung, "ORA-", 4) == 0)
+        return -static_cast<int32_t>(std::strtol(meldung + 4, nullptr, 10));
+    if (!sqlstate)
+        return kVerbindungVerloren;
+    for (const auto& z : kCodes) {
+        if (std::strcmp(z.sqlstate, sqlstate) == 0)
+            return z.status;
+    }
+    for (const auto& z : kKlassen) {
+        if (std::strncmp(z.sqlstate, sqlstate, 2) == 0)
+            return z.status;
+    }
+    return kInternerFehler;
+}
+
+}  // namespace sql

@@ -1,0 +1,294 @@
+// The session on a PostgreSQL server, through libpq.
+//
+// The service name is a postgresql:// URI or the name of a service in the
+// PostgreSQL service file; login and password are the user and password.
+// The session's search_path puts the support functions of
+// schema/postgresql.sql (schema lza_compat: to_date, trunc, sysdate...) ahead
+// of pg_catalog, then the user's tables, then schema ndsystem, so that
+// unqualified names resolve as they did on the original database.
+//
+// Statements are prepared once per session (their '?' inputs renumbered as
+// $1, $2, ...) and run with all inputs as text, all outputs as text. A query
+// returns all its rows at once; cursors keep them, so no query is ever still
+// streaming when the next statement runs.
+//
+// PostgreSQL aborts the whole transaction when one of its statements fails.
+// A statement that runs inside an open transaction without a savepoint of its
+// own right before it is therefore wrapped in one, so that its failure undoes
+// only itself, as on the original database.
+#include <libpq-fe.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "sql/Sitzung.h"
+#include "sql/Status.h"
+#include "sql/postgresql/PgFehler.h"
+
+namespace sql {
+
+namespace {
+
+constexpr unsigned kInt2 = 21, kInt4 = 23, kInt8 = 20, kFloat4 = 700, kFloat8 = 701,
+                   kNumeric = 1700;
+
+// '?' outside literals and quoted names becomes $1, $2, ...
+std::string nummerieren(const char* text, int& anzahl)
+{
+    std::string aus;
+    anzahl = 0;
+    char in = 0;  // the quote character we are inside, or 0
+    for (const char* p = text; *p; ++p) {
+        char c = *p;
+        if (in) {
+            aus.push_back(c);
+            if (c == in)
+                in = 0;
+        } else if (c == '\'' || c == '"') {
+            in = c;
+            aus.push_back(c);
+        } else if (c == '?') {
+            aus.push_back('$');
+            aus.append(std::to_string(++anzahl));
+        } else {
+            aus.push_back(c);
+        }
+    }
+    return aus;
+}
+
+bool beginntMit(const char* text, const char* wort)
+{
+    while (*text == ' ' || *text == '\n' || *text == '\t' || *text == '(')
+        ++text;
+    std::size_t n = std::strlen(wort);
+    for (std::size_t i = 0; i < n; ++i) {
+        char c = text[i];
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        if (c != wort[i])
+            return false;
+    }
+    return true;
+}
+
+void keineHinweise(void*, const char*) {}
+
+class PgSitzung final : public Sitzung {
+public:
+    explicit PgSitzung(PGconn* c) : conn_(c) {}
+    ~PgSitzung() override { PQfinish(conn_); }
+
+protected:
+    int32_t roh(const std::string& text) override
+    {
+        PGresult* r = PQexec(conn_, text.c_str());
+        int32_t st = fehlerstatus(r);
+        PQclear(r);
+        return st;
+    }
+
+    int32_t beginnen() override { return roh("BEGIN"); }
+
+    // COMMIT of an aborted transaction answers "ROLLBACK": that is no success.
+    int32_t commit() override
+    {
+        PGresult* r = PQexec(conn_, "COMMIT");
+        int32_t st = fehlerstatus(r);
+        if (st == kOk && std::strcmp(PQcmdStatus(r), "COMMIT") != 0)
+            st = kTransaktionVerloren;
+        PQclear(r);
+        return st;
+    }
+
+    bool transaktionVerloren() override
+    {
+        return PQtransactionStatus(conn_) == PQTRANS_IDLE;
+    }
+
+    bool schreibt(const Anweisung& a) override
+    {
+        return beginntMit(a.text, "INSERT") || beginntMit(a.text, "UPDATE") ||
+               beginntMit(a.text, "DELETE");
+    }
+
+    int32_t fuehreAus(const Anweisung& a, const Werte& ein, Werte* zeilen, std::size_t* spalten,
+                      bool geschuetzt) override
+    {
+        const Vorbereitet* v = vorbereiten(a);
+        if (!v)
+            return status_;
+        if (static_cast<std::size_t>(v->anzahl) != ein.anzahl())
+            return kNichtAlleGebunden;
+        if (!geschuetzt) {
+            int32_t st = roh("SAVEPOINT lza_anweisung");
+            if (st != kOk)
+                return st;
+        }
+        int32_t st = ausfuehrenVorbereitet(*v, schreibt(a), ein, zeilen, spalten);
+        if (!geschuetzt) {
+            if (st < 0)
+                roh("ROLLBACK TO SAVEPOINT lza_anweisung");
+            roh("RELEASE SAVEPOINT lza_anweisung");
+        }
+        return st;
+    }
+
+private:
+    struct Vorbereitet {
+        std::string name;
+        int anzahl;
+    };
+
+    int32_t fehlerstatus(PGresult* r)
+    {
+        ExecStatusType es = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+        if (es == PGRES_COMMAND_OK || es == PGRES_TUPLES_OK)
+            return kOk;
+        if (!r || PQstatus(conn_) == CONNECTION_BAD)
+            return kVerbindungVerloren;
+        return Pg_Status(PQresultErrorField(r, PG_DIAG_SQLSTATE),
+                         PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY));
+    }
+
+    const Vorbereitet* vorbereiten(const Anweisung& a)
+    {
+        auto it = cache_.find(&a);
+        if (it != cache_.end())
+            return &it->second;
+        int anzahl = 0;
+        std::string text = nummerieren(a.text, anzahl);
+        std::string name = "lza" + std::to_string(cache_.size() + 1);
+        PGresult* r = PQprepare(conn_, name.c_str(), text.c_str(), anzahl, nullptr);
+        int32_t st = fehlerstatus(r);
+        PQclear(r);
+        if (st != kOk) {
+            status_ = st;
+            return nullptr;
+        }
+        return &cache_.emplace(&a, Vorbereitet{std::move(name), anzahl}).first->second;
+    }
+
+    int32_t ausfuehrenVorbereitet(const Vorbereitet& v, bool schreibend, const Werte& ein,
+                                  Werte* zeilen, std::size_t* spalten)
+    {
+        std::size_t n = ein.anzahl();
+        std::vector<const char*> werte(n);
+        std::vector<char> zahlen(n * 32);
+        for (std::size_t i = 0; i < n; ++i) {
+            switch (ein.art(i)) {
+            case Art::Null:
+                werte[i] = nullptr;
+                break;
+            case Art::Text:
+                werte[i] = ein.rohtext(i).data();
+                break;
+            default: {
+                char* p = zahlen.data() + i * 32;
+                std::string_view t = ein.text(i, p);
+                p[t.size()] = '\0';
+                werte[i] = p;
+                break;
+            }
+            }
+        }
+        PGresult* r = PQexecPrepared(conn_, v.name.c_str(), static_cast<int>(n), werte.data(),
+                                     nullptr, nullptr, 0);
+        int32_t st = fehlerstatus(r);
+        if (st == kOk && PQresultStatus(r) == PGRES_TUPLES_OK) {
+            if (spalten)
+                *spalten = static_cast<std::size_t>(PQnfields(r));
+            if (zeilen)
+                uebernehmen(r, *zeilen);
+        } else if (st == kOk && schreibend && std::strcmp(PQcmdTuples(r), "0") == 0) {
+            st = kKeineZeile;
+        }
+        PQclear(r);
+        return st;
+    }
+
+    static void uebernehmen(PGresult* r, Werte& zeilen)
+    {
+        int nz = PQntuples(r), ns = PQnfields(r);
+        std::vector<unsigned> typen(static_cast<std::size_t>(ns));
+        for (int c = 0; c < ns; ++c)
+            typen[static_cast<std::size_t>(c)] = PQftype(r, c);
+        for (int z = 0; z < nz; ++z) {
+            for (int c = 0; c < ns; ++c) {
+                if (PQgetisnull(r, z, c)) {
+                    zeilen.null();
+                    continue;
+                }
+                const char* t = PQgetvalue(r, z, c);
+                unsigned typ = typen[static_cast<std::size_t>(c)];
+                if (typ == kInt2 || typ == kInt4 || typ == kInt8) {
+                    zeilen.ganz(std::strtoll(t, nullptr, 10));
+                } else if (typ == kFloat4 || typ == kFloat8) {
+                    zeilen.zahl(std::strtod(t, nullptr));
+                } else if (typ == kNumeric) {
+                    if (std::strpbrk(t, ".eEN"))
+                        zeilen.zahl(std::strtod(t, nullptr));
+                    else
+                        zeilen.ganz(std::strtoll(t, nullptr, 10));
+                } else {
+                    zeilen.text(std::string_view(t, static_cast<std::size_t>(PQgetlength(r, z, c))));
+                }
+            }
+        }
+    }
+
+    PGconn* conn_;
+    std::unordered_map<const Anweisung*, Vorbereitet> cache_;
+    int32_t status_ = kOk;
+};
+
+int32_t verbindungsfehler(PGconn* c)
+{
+    const char* m = PQerrorMessage(c);
+    if (std::strstr(m, "password authentication failed") || std::strstr(m, "no password supplied") ||
+        std::strstr(m, "authentication failed"))
+        return kAnmeldungAbgelehnt;
+    if (std::strstr(m, "does not exist") || std::strstr(m, "definition of service") ||
+        std::strstr(m, "invalid URI") || std::strstr(m, "invalid connection option") ||
+        std::strstr(m, "could not translate host name"))
+        return kZielUnbekannt;
+    return kKeinServer;
+}
+
+}  // namespace
+
+int32_t PostgresOeffnen(std::string_view login, std::string_view passwort, std::string_view dienst,
+                        std::unique_ptr<Sitzung>& s)
+{
+    std::string ziel(dienst), user(login), pw(passwort);
+    bool uri = ziel.rfind("postgresql://", 0) == 0 || ziel.rfind("postgres://", 0) == 0;
+    const char* schluessel[] = {uri ? "dbname" : "service", "user", "password",
+                                "application_name", "connect_timeout", nullptr};
+    const char* werte[] = {ziel.c_str(), user.c_str(), pw.c_str(), "lza", "10", nullptr};
+    PGconn* c = PQconnectdbParams(schluessel, werte, uri ? 1 : 0);
+    if (!c)
+        return kKeinServer;
+    if (PQstatus(c) != CONNECTION_OK) {
+        int32_t st = verbindungsfehler(c);
+        PQfinish(c);
+        return st;
+    }
+    PQsetNoticeProcessor(c, keineHinweise, nullptr);
+    PGresult* r = PQexec(c,
+                         "SET search_path TO lza_compat, \"$user\", public, ndsystem, pg_catalog;"
+                         "SET extra_float_digits TO 3");
+    bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+    PQclear(r);
+    if (!ok) {
+        PQfinish(c);
+        return kVerbindungVerloren;
+    }
+    s = std::make_unique<PgSitzung>(c);
+    return kOk;
+}
+
+}  // namespace sql

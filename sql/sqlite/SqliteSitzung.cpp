@@ -1,0 +1,216 @@
+// The session on an SQLite database file.
+//
+// The file must exist: a missing file is a failed connect, never a new empty
+// database. It is attached a second time as NdSystem, so that the tables of
+// that schema resolve both as NdSystem.X and unqualified. The journal is WAL
+// with synchronous=NORMAL: a crash can lose only the newest commits, in order,
+// and never corrupts the file (every evaluation can be run again). A second
+// process waits for the write lock (busy timeout) instead of failing. A
+// transaction begins deferred: BEGIN IMMEDIATE would ask for the write lock of
+// the NdSystem attachment too, which is the same file, and wait for itself.
+// Every transaction of the program begins with a write, which waits for the
+// lock as a single statement does.
+//
+// Statements are prepared once per session and kept. Every statement runs to
+// its end before the call returns: cursors take their rows when they open, so
+// no statement is ever left pending while others write.
+#include <sqlite3.h>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "sql/Sitzung.h"
+#include "sql/Status.h"
+#include "sql/sqlite/SqliteFehler.h"
+
+namespace sql {
+
+namespace {
+
+constexpr int kWarteMs = 60000;
+
+class SqliteSitzung final : public Sitzung {
+public:
+    explicit SqliteSitzung(sqlite3* db) : db_(db) {}
+    ~SqliteSitzung() override
+    {
+        for (auto& [a, v] : cache_)
+            sqlite3_finalize(v.stmt);
+        sqlite3_close_v2(db_);
+    }
+
+protected:
+    int32_t roh(const std::string& text) override
+    {
+        int rc = sqlite3_exec(db_, text.c_str(), nullptr, nullptr, nullptr);
+        return rc == SQLITE_OK ? kOk : Sqlite_Status(db_, rc);
+    }
+
+    int32_t beginnen() override { return roh("BEGIN"); }
+    int32_t commit() override { return roh("COMMIT"); }
+
+    bool transaktionVerloren() override { return sqlite3_get_autocommit(db_) != 0; }
+
+    bool schreibt(const Anweisung& a) override
+    {
+        Vorbereitet* v = vorbereiten(a);
+        return v && !sqlite3_stmt_readonly(v->stmt);
+    }
+
+    int32_t fuehreAus(const Anweisung& a, const Werte& ein, Werte* zeilen, std::size_t* spalten,
+                      bool) override
+    {
+        Vorbereitet* v = vorbereiten(a);
+        if (!v)
+            return status_;
+        sqlite3_stmt* s = v->stmt;
+        int32_t st = binden(s, ein);
+        if (st != kOk)
+            return st;
+        int n = sqlite3_column_count(s);
+        if (spalten)
+            *spalten = static_cast<std::size_t>(n);
+        int rc;
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+            if (zeilen)
+                zeileAnhaengen(s, n, *zeilen);
+        }
+        if (rc != SQLITE_DONE) {
+            st = Sqlite_Status(db_, rc);
+            sqlite3_reset(s);
+            return st;
+        }
+        sqlite3_reset(s);
+        if (!sqlite3_stmt_readonly(s) && n == 0 && sqlite3_changes(db_) == 0)
+            return kKeineZeile;
+        return kOk;
+    }
+
+private:
+    struct Vorbereitet {
+        sqlite3_stmt* stmt;
+    };
+
+    Vorbereitet* vorbereiten(const Anweisung& a)
+    {
+        auto it = cache_.find(&a);
+        if (it != cache_.end())
+            return &it->second;
+        sqlite3_stmt* s = nullptr;
+        int rc = sqlite3_prepare_v3(db_, a.text, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+        if (rc != SQLITE_OK) {
+            status_ = Sqlite_Status(db_, rc);
+            sqlite3_finalize(s);
+            return nullptr;
+        }
+        return &cache_.emplace(&a, Vorbereitet{s}).first->second;
+    }
+
+    int32_t binden(sqlite3_stmt* s, const Werte& ein)
+    {
+        if (static_cast<std::size_t>(sqlite3_bind_parameter_count(s)) != ein.anzahl())
+            return kNichtAlleGebunden;
+        for (std::size_t i = 0; i < ein.anzahl(); ++i) {
+            int k = static_cast<int>(i) + 1;
+            int rc = SQLITE_OK;
+            switch (ein.art(i)) {
+            case Art::Null:
+                rc = sqlite3_bind_null(s, k);
+                break;
+            case Art::Ganz:
+                rc = sqlite3_bind_int64(s, k, ein.ganz(i));
+                break;
+            case Art::Zahl:
+                rc = sqlite3_bind_double(s, k, ein.zahl(i));
+                break;
+            case Art::Text: {
+                std::string_view t = ein.rohtext(i);
+                rc = sqlite3_bind_text(s, k, t.data(), static_cast<int>(t.size()), SQLITE_STATIC);
+                break;
+            }
+            }
+            if (rc != SQLITE_OK)
+                return Sqlite_Status(db_, rc);
+        }
+        return kOk;
+    }
+
+    static void zeileAnhaengen(sqlite3_stmt* s, int n, Werte& zeilen)
+    {
+        for (int c = 0; c < n; ++c) {
+            switch (sqlite3_column_type(s, c)) {
+            case SQLITE_NULL:
+                zeilen.null();
+                break;
+            case SQLITE_INTEGER:
+                zeilen.ganz(sqlite3_column_int64(s, c));
+                break;
+            case SQLITE_FLOAT:
+                zeilen.zahl(sqlite3_column_double(s, c));
+                break;
+            default: {
+                const unsigned char* t = sqlite3_column_text(s, c);
+                int len = sqlite3_column_bytes(s, c);
+                zeilen.text(std::string_view(reinterpret_cast<const char*>(t),
+                                             static_cast<std::size_t>(len)));
+                break;
+            }
+            }
+        }
+    }
+
+    sqlite3* db_;
+    std::unordered_map<const Anweisung*, Vorbereitet> cache_;
+    int32_t status_ = kOk;
+};
+
+}  // namespace
+
+int32_t SqliteOeffnen(std::string_view pfad, std::unique_ptr<Sitzung>& s)
+{
+    if (pfad.empty())
+        return kZielUnbekannt;
+    std::string datei(pfad);
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(datei.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    if (rc != SQLITE_OK) {
+        int32_t st = Sqlite_Status(db, rc);
+        sqlite3_close_v2(db);
+        return st;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kWarteMs);
+    auto fehlschlag = [&](int code) {
+        int32_t st = Sqlite_Status(db, code);
+        sqlite3_close_v2(db);
+        return st;
+    };
+    // The first statement reads the file: a file that is no database fails here.
+    rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr,
+                      nullptr);
+    if (rc != SQLITE_OK)
+        return fehlschlag(rc);
+    rc = Sqlite_FunktionenAnmelden(db);
+    if (rc != SQLITE_OK)
+        return fehlschlag(rc);
+    sqlite3_stmt* attach = nullptr;
+    rc = sqlite3_prepare_v2(db, "ATTACH DATABASE ? AS NdSystem", -1, &attach, nullptr);
+    if (rc == SQLITE_OK) {
+        const char* voll = sqlite3_db_filename(db, "main");
+        sqlite3_bind_text(attach, 1, voll, -1, SQLITE_TRANSIENT);
+        rc = sqlite3_step(attach);
+        rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
+    }
+    sqlite3_finalize(attach);
+    if (rc != SQLITE_OK)
+        return fehlschlag(rc);
+    rc = sqlite3_exec(db, "PRAGMA NdSystem.synchronous=NORMAL", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        return fehlschlag(rc);
+    s = std::make_unique<SqliteSitzung>(db);
+    return kOk;
+}
+
+}  // namespace sql

@@ -1,0 +1,218 @@
+// The session layer on both backends: the date functions the statements use,
+// transactions, the status mapping, and connecting.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "sql/Sitzung.h"
+#include "sql/Status.h"
+#include "support/TestDb.h"
+
+namespace {
+
+class SitzungTest : public DbTest {};
+
+// TO_DATE and TO_CHAR read and write the same texts on both backends.
+TEST_P(SitzungTest, DateConversions)
+{
+    const struct {
+        const char* text;
+        const char* format;
+        const char* ergebnis;  // to_char(..., 'yyyymmddHH24MISS'), "NULL", or the status
+    } faelle[] = {
+        {"20050303070509", "yyyymmddHH24MISS", "20050303070509"},
+        {"20050303", "yyyymmdd", "20050303000000"},
+        {"20050303", "YYYYMMDD", "20050303000000"},
+        {"20040229235959", "yyyymmddHH24MISS", "20040229235959"},
+        {"20050303  0705", "yyyymmddHH24MISS", "20050303070500"},
+        {" 2005 3 3", "yyyymmdd", "20050303000000"},
+        {"              ", "yyyymmddHH24MISS", "NULL"},
+        {"20050229", "yyyymmdd", "-1847"},
+        {"20051301", "yyyymmdd", "-1843"},
+        {"20050300", "yyyymmdd", "-1847"},
+        {"00000101", "yyyymmdd", "-1841"},
+        {"20050303240000", "yyyymmddHH24MISS", "-1850"},
+        {"20050303236000", "yyyymmddHH24MISS", "-1851"},
+        {"20050303235960", "yyyymmddHH24MISS", "-1852"},
+        {"2005x303", "yyyymmdd", "-1858"},
+        {"200503", "yyyymmdd", "-1840"},
+        {"2005030307", "yyyymmdd", "-1830"},
+        {"20050303070509", "yyyymmdd", "-1830"},
+        {"20050303", "dd.mm.yyyy", "-1821"},
+    };
+    int n = 0;
+    for (const auto& f : faelle) {
+        std::string k = "c" + std::to_string(++n);
+        int32_t st = TestDb_Sql("INSERT INTO lza_probe (k, dt) VALUES (?, to_date(?, ?))",
+                                {k, f.text, f.format});
+        std::string ist =
+            st != 0 ? std::to_string(st)
+                    : TestDb_Wert("SELECT to_char(dt, 'yyyymmddHH24MISS') FROM lza_probe WHERE k = ?", {k});
+        EXPECT_EQ(ist, f.ergebnis) << "'" << f.text << "' " << f.format;
+    }
+}
+
+TEST_P(SitzungTest, ToCharFormatsAndDayFunctions)
+{
+    ASSERT_EQ(TestDb_Sql("INSERT INTO lza_probe (k, dt) VALUES ('x', to_date('20041231235959', "
+                         "'yyyymmddHH24MISS'))"),
+              0);
+    auto z = TestDb_Abfrage(
+        "SELECT to_char(dt, 'yyyymmdd'), to_char(dt, 'HH24MISS'), to_char(trunc(dt), 'yyyymmddHH24MISS'), "
+        "to_char(add_days(dt, 1), 'yyyymmddHH24MISS'), to_char(add_days(dt, -366), 'yyyymmdd'), "
+        "to_char(day_lo('20040229'), 'yyyymmddHH24MISS'), to_char(day_hi('20041231'), 'yyyymmddHH24MISS'), "
+        "day_lo('20050229'), day_lo('2004022'), day_lo(' 2040229'), trunc(7.9), to_char(add_days(dt, NULL), 'yyyymmdd') "
+        "FROM lza_probe");
+    ASSERT_EQ(z.size(), 1u);
+    std::vector<std::string> erwartet = {"20041231",       "235959",         "20041231000000",
+                                         "20050101235959", "20031231",       "20040229000000",
+                                         "20050101000000", "NULL",           "NULL",
+                                         "NULL",           "7",              "NULL"};
+    EXPECT_EQ(z[0], erwartet);
+}
+
+TEST_P(SitzungTest, DayRangeSelectsWhatToCharSelects)
+{
+    for (const char* t : {"20050302235959", "20050303000000", "20050303120000", "20050303235959",
+                          "20050304000000"}) {
+        ASSERT_EQ(TestDb_Sql("INSERT INTO lza_probe (k, dt) VALUES (?, to_date(?, 'yyyymmddHH24MISS'))",
+                             {t + 6, t}),
+                  0);
+    }
+    for (const char* tag : {"20050303", "20050302", "2005030", "20050230", "x"}) {
+        EXPECT_EQ(TestDb_Wert("SELECT count(*) FROM lza_probe WHERE to_char(dt, 'yyyymmdd') = ?", {tag}),
+                  TestDb_Wert("SELECT count(*) FROM lza_probe WHERE dt >= day_lo(?) AND dt < day_hi(?)",
+                              {tag, tag}))
+            << tag;
+    }
+}
+
+TEST_P(SitzungTest, SysdateMovesWithEveryStatement)
+{
+    std::string a = TestDb_Wert("SELECT to_char(sysdate(), 'yyyymmddHH24MISS') FROM lza_probe UNION "
+                                "SELECT to_char(sysdate(), 'yyyymmddHH24MISS')");
+    EXPECT_EQ(a.size(), 14u);
+    std::string heute = TestDb_Wert("SELECT to_char(trunc(sysdate()), 'yyyymmddHH24MISS')");
+    EXPECT_EQ(heute.substr(8), "000000");
+    EXPECT_EQ(heute.substr(0, 8), a.substr(0, 8));
+}
+
+TEST_P(SitzungTest, StatusMapping)
+{
+    EXPECT_EQ(TestDb_Sql("SELECT x FROM keine_tabelle"), sql::kTabelleFehlt);
+    EXPECT_EQ(TestDb_Sql("SELECT keine_spalte FROM lza_probe"), sql::kUngueltigerName);
+    EXPECT_EQ(TestDb_Sql("SELEKT 1"), sql::kUngueltigeAnweisung);
+    EXPECT_EQ(TestDb_Sql("INSERT INTO lza_probe (k) VALUES (?)", {nullptr}), sql::kNullInPflichtspalte);
+    ASSERT_EQ(TestDb_Sql("INSERT INTO lza_probe (k) VALUES ('a')"), 0);
+    EXPECT_EQ(TestDb_Sql("INSERT INTO lza_probe (k) VALUES ('a')"), sql::kEindeutigVerletzt);
+    EXPECT_EQ(sql::Status().code, 0) << "the status area holds what the rollback left";
+}
+
+// A statement that fails inside an open transaction undoes only itself; the
+// transaction and what it holds go on (PostgreSQL would abort it).
+TEST_P(SitzungTest, FailureInsideOpenTransactionUndoesOnlyItself)
+{
+    sql::Sitzung* s = sql::Aktuell();
+    const sql::Anweisung ins{"T_Ins", "INSERT INTO lza_probe (k, i) VALUES (?, ?)"};
+    const sql::Anweisung datum{"T_Datum", "SELECT to_date(?, 'yyyymmdd') FROM lza_probe"};
+    sql::Werte w;
+    w.text("a");
+    w.ganz(1);
+    ASSERT_EQ(s->ausfuehren(ins, w, nullptr, nullptr), 0);
+    ASSERT_TRUE(s->transaktionOffen()) << "a write outside the writer pattern opens a transaction";
+    sql::Werte falsch;
+    falsch.text("20051399");
+    EXPECT_EQ(s->ausfuehren(datum, falsch, nullptr, nullptr), sql::kMonatUngueltig);
+    EXPECT_EQ(s->ausfuehren(ins, w, nullptr, nullptr), sql::kEindeutigVerletzt);
+    sql::Werte w2;
+    w2.text("b");
+    w2.ganz(2);
+    ASSERT_EQ(s->ausfuehren(ins, w2, nullptr, nullptr), 0);
+    // a writer commits everything the transaction holds
+    EXPECT_EQ(TestDb_Sql("UPDATE lza_probe SET i = 3 WHERE k = 'b'"), 0);
+    EXPECT_FALSE(s->transaktionOffen());
+    EXPECT_EQ(TestDb_Abfrage("SELECT k, i FROM lza_probe ORDER BY k"),
+              (std::vector<std::vector<std::string>>{{"a", "1"}, {"b", "3"}}));
+}
+
+TEST_P(SitzungTest, RollbackToSavepointKeepsWhatCameBefore)
+{
+    sql::Sitzung* s = sql::Aktuell();
+    const sql::Anweisung ins{"T_Ins", "INSERT INTO lza_probe (k) VALUES (?)"};
+    sql::Werte a, b;
+    a.text("a");
+    b.text("b");
+    ASSERT_EQ(s->ausfuehren(ins, a, nullptr, nullptr), 0);
+    ASSERT_EQ(s->sicherungspunkt("X_Sp"), 0);
+    ASSERT_EQ(s->ausfuehren(ins, b, nullptr, nullptr), 0);
+    ASSERT_EQ(s->zurueckZu("X_Sp"), 0);
+    EXPECT_TRUE(s->transaktionOffen());
+    ASSERT_EQ(s->festschreiben(), 0);
+    EXPECT_EQ(TestDb_Wert("SELECT count(*) FROM lza_probe"), "1");
+    ASSERT_EQ(s->ausfuehren(ins, b, nullptr, nullptr), 0);
+    ASSERT_EQ(s->zuruecknehmen(), 0);
+    EXPECT_EQ(TestDb_Wert("SELECT count(*) FROM lza_probe"), "1");
+}
+
+// The commit of a transaction the database aborted is no success.
+TEST_P(SitzungTest, CommitOfAbortedTransactionFails)
+{
+    sql::Sitzung* s = sql::Aktuell();
+    const sql::Anweisung ins{"T_Ins", "INSERT INTO lza_probe (k) VALUES (?)"};
+    sql::Werte a;
+    a.text("a");
+    ASSERT_EQ(s->ausfuehren(ins, a, nullptr, nullptr), 0);
+    ASSERT_EQ(s->sicherungspunkt("X_Sp"), 0);
+    ASSERT_EQ(s->ausfuehren(ins, a, nullptr, nullptr), sql::kEindeutigVerletzt);
+    // no rollback to the savepoint: PostgreSQL has aborted the transaction,
+    // SQLite has undone the statement alone
+    int32_t st = s->festschreiben();
+    if (GetParam() == Backend::PostgreSQL) {
+        EXPECT_EQ(st, sql::kTransaktionVerloren);
+        EXPECT_EQ(TestDb_Wert("SELECT count(*) FROM lza_probe"), "0");
+    } else {
+        EXPECT_EQ(st, 0);
+        EXPECT_EQ(TestDb_Wert("SELECT count(*) FROM lza_probe"), "1");
+    }
+    EXPECT_FALSE(s->transaktionOffen());
+}
+
+TEST_P(SitzungTest, ConnectFailures)
+{
+    TestDbZugang z = TestDb_Zugang(GetParam());
+    EXPECT_EQ(sql::Verbinden("", z.passwort, z.dienst), sql::kAnmeldungAbgelehnt);
+    EXPECT_EQ(sql::Aktuell(), nullptr);
+    EXPECT_EQ(sql::Verbinden(z.login, "", z.dienst), sql::kLeeresPasswort);
+    EXPECT_EQ(sql::Verbinden(z.login, z.passwort, ""), sql::kZielUnbekannt);
+    if (GetParam() == Backend::SQLite) {
+        std::string fehlt = z.dienst + ".fehlt";
+        EXPECT_LT(sql::Verbinden(z.login, z.passwort, fehlt), 0);
+        EXPECT_FALSE(std::filesystem::exists(fehlt.substr(7))) << "a missing file is not created";
+    } else {
+        EXPECT_EQ(sql::Verbinden(z.login, z.passwort + "x", z.dienst), sql::kAnmeldungAbgelehnt);
+        EXPECT_EQ(sql::Verbinden(z.login, z.passwort, "kein_solcher_dienst"), sql::kZielUnbekannt);
+    }
+    EXPECT_EQ(sql::Verbinden(z.login, z.passwort, z.dienst), 0);
+}
+
+TEST_P(SitzungTest, NdSystemTablesResolveQualifiedAndUnqualified)
+{
+    ASSERT_EQ(TestDb_Sql("INSERT INTO NdSystem.Nrd133Bak (BakDtm, BakJhr) VALUES (to_date('20050303', "
+                         "'yyyymmdd'), 2005)"),
+              0);
+    EXPECT_EQ(TestDb_Wert("SELECT BakJhr FROM Nrd133Bak"), "2005");
+    EXPECT_EQ(TestDb_Wert("SELECT count(*) FROM NdSystem.Nrd133Bak"), "1");
+}
+
+TEST_P(SitzungTest, TextsCompareInByteOrderWithTrailingBlanks)
+{
+    for (const char* k : {"b", "B", "a ", "a", "\xc3\xa4", "_"})
+        ASSERT_EQ(TestDb_Sql("INSERT INTO lza_probe (k) VALUES (?)", {k}), 0);
+    EXPECT_EQ(TestDb_Abfrage("SELECT k FROM lza_probe ORDER BY k"),
+              (std::vector<std::vector<std::string>>{{"B"}, {"_"}, {"a"}, {"a "}, {"b"}, {"\xc3\xa4"}}));
+    EXPECT_EQ(TestDb_Wert("SELECT count(*) FROM lza_probe WHERE k = 'a'"), "1");
+}
+
+LZA_BEIDE_BACKENDS(SitzungTest);
+
+}  // namespace

@@ -1,0 +1,280 @@
+#include "support/TestDb.h"
+
+#include <libpq-fe.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "sql/Sitzung.h"
+#include "sql/Status.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* kProbeSqlite =
+    "CREATE TABLE lza_probe (k TEXT NOT NULL PRIMARY KEY, t TEXT, i INTEGER, s INTEGER, "
+    "d REAL, dt TEXT)";
+const char* kProbePg =
+    "CREATE TABLE lza_probe (k varchar(10) COLLATE \"C\" NOT NULL PRIMARY KEY, "
+    "t varchar(20) COLLATE \"C\", i integer, s smallint, d double precision, "
+    "dt timestamp(0) without time zone)";
+
+std::string lesen(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+fs::path ordner()
+{
+    static fs::path o = [] {
+        std::string vorlage = (fs::temp_directory_path() / "lza-test.XXXXXX").string();
+        char* p = ::mkdtemp(vorlage.data());
+        return fs::path(p ? p : vorlage);
+    }();
+    return o;
+}
+
+std::string g_sqlitePfad;
+
+std::string sqliteFrisch()
+{
+    static std::string vorlage;
+    static int nummer = 0;
+    if (vorlage.empty()) {
+        fs::path p = ordner() / "vorlage.db";
+        sqlite3* db = nullptr;
+        if (sqlite3_open(p.c_str(), &db) != SQLITE_OK)
+            return "cannot create " + p.string();
+        std::string schema = lesen(fs::path(LZA_SOURCE_DIR) / "schema" / "sqlite.sql");
+        char* fehler = nullptr;
+        int rc = sqlite3_exec(db, schema.c_str(), nullptr, nullptr, &fehler);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_exec(db, kProbeSqlite, nullptr, nullptr, &fehler);
+        std::string meldung = fehler ? fehler : "";
+        sqlite3_free(fehler);
+        sqlite3_close(db);
+        if (rc != SQLITE_OK)
+            return "schema/sqlite.sql: " + meldung;
+        vorlage = p.string();
+    }
+    if (!g_sqlitePfad.empty()) {
+        sql::Trennen();
+        fs::remove(g_sqlitePfad);
+        fs::remove(g_sqlitePfad + "-wal");
+        fs::remove(g_sqlitePfad + "-shm");
+    }
+    g_sqlitePfad = (ordner() / ("test" + std::to_string(++nummer) + ".db")).string();
+    fs::copy_file(vorlage, g_sqlitePfad, fs::copy_options::overwrite_existing);
+    int32_t st = sql::Verbinden("test", "test", "sqlite:" + g_sqlitePfad);
+    return st == sql::kOk ? "" : "connect to SQLite failed: " + std::to_string(st);
+}
+
+struct PgZiel {
+    std::string uri, user, passwort;
+};
+
+bool pgZiel(PgZiel& z)
+{
+    const char* uri = std::getenv("LZA_TEST_PG");
+    if (!uri || !*uri)
+        return false;
+    z.uri = uri;
+    const char* u = std::getenv("LZA_TEST_PG_USER");
+    const char* p = std::getenv("LZA_TEST_PG_PASSWORT");
+    z.user = u ? u : "";
+    z.passwort = p ? p : "";
+    return true;
+}
+
+std::string pgAusfuehren(PGconn* c, const std::string& text)
+{
+    PGresult* r = PQexec(c, text.c_str());
+    std::string fehler;
+    if (PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_TUPLES_OK)
+        fehler = PQerrorMessage(c);
+    PQclear(r);
+    return fehler;
+}
+
+std::string pgFrisch()
+{
+    PgZiel z;
+    if (!pgZiel(z))
+        return "LZA_TEST_PG is not set: the PostgreSQL tests need the server that scripts/test "
+               "starts (set LZA_TEST_NUR_SQLITE=1 to skip them deliberately)";
+    static PGconn* admin = nullptr;
+    static std::string leeren;
+    if (!admin) {
+        const char* k[] = {"dbname", "user", "password", nullptr};
+        const char* v[] = {z.uri.c_str(), z.user.c_str(), z.passwort.c_str(), nullptr};
+        admin = PQconnectdbParams(k, v, 1);
+        if (PQstatus(admin) != CONNECTION_OK) {
+            std::string m = PQerrorMessage(admin);
+            PQfinish(admin);
+            admin = nullptr;
+            return "cannot reach the PostgreSQL test server: " + m;
+        }
+        PQsetNoticeProcessor(admin, [](void*, const char*) {}, nullptr);
+        std::string schema = lesen(fs::path(LZA_SOURCE_DIR) / "schema" / "postgresql.sql");
+        std::string f = pgAusfuehren(admin,
+                                     "DROP SCHEMA IF EXISTS public CASCADE; "
+                                     "DROP SCHEMA IF EXISTS ndsystem CASCADE; "
+                                     "DROP SCHEMA IF EXISTS lza_compat CASCADE; "
+                                     "CREATE SCHEMA public;");
+        if (f.empty())
+            f = pgAusfuehren(admin, schema);
+        if (f.empty())
+            f = pgAusfuehren(admin, kProbePg);
+        if (!f.empty())
+            return "schema/postgresql.sql: " + f;
+        PGresult* r = PQexec(admin,
+                             "SELECT table_schema || '.' || table_name FROM information_schema.tables "
+                             "WHERE table_schema IN ('public', 'ndsystem') AND table_type = 'BASE TABLE'");
+        for (int i = 0; i < PQntuples(r); ++i)
+            leeren += std::string("DELETE FROM ") + PQgetvalue(r, i, 0) + ";";
+        PQclear(r);
+    }
+    sql::Trennen();
+    std::string f = pgAusfuehren(admin, leeren);
+    if (!f.empty())
+        return "emptying the tables failed: " + f;
+    int32_t st = sql::Verbinden(z.user, z.passwort, z.uri);
+    return st == sql::kOk ? "" : "connect to PostgreSQL failed: " + std::to_string(st);
+}
+
+sql::Anweisung& anweisung(const std::string& text)
+{
+    static std::map<std::string, std::unique_ptr<std::string>> texte;
+    static std::map<std::string, sql::Anweisung> anweisungen;
+    auto it = anweisungen.find(text);
+    if (it != anweisungen.end())
+        return it->second;
+    auto& t = texte[text];
+    t = std::make_unique<std::string>(text);
+    return anweisungen.emplace(text, sql::Anweisung{"TestDb", t->c_str()}).first->second;
+}
+
+sql::Werte werte(std::initializer_list<TestWert> liste)
+{
+    sql::Werte w;
+    for (const TestWert& v : liste) {
+        switch (v.art) {
+        case TestWert::Art::Null:
+            w.null();
+            break;
+        case TestWert::Art::Ganz:
+            w.ganz(v.ganz);
+            break;
+        case TestWert::Art::Zahl:
+            w.zahl(v.zahl);
+            break;
+        case TestWert::Art::Text:
+            w.text(v.text);
+            break;
+        }
+    }
+    return w;
+}
+
+bool istAbfrage(const std::string& sql)
+{
+    std::size_t i = sql.find_first_not_of(" \n\t(");
+    std::string anfang = sql.substr(i == std::string::npos ? 0 : i, 6);
+    for (char& c : anfang)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return anfang == "SELECT" || anfang.rfind("WITH", 0) == 0;
+}
+
+}  // namespace
+
+std::string Backend_Name(const ::testing::TestParamInfo<Backend>& info)
+{
+    return info.param == Backend::SQLite ? "SQLite" : "PostgreSQL";
+}
+
+std::string TestDb_Frisch(Backend b, bool* ueberspringen)
+{
+    if (ueberspringen)
+        *ueberspringen = false;
+    if (b == Backend::PostgreSQL) {
+        const char* nur = std::getenv("LZA_TEST_NUR_SQLITE");
+        if (nur && std::string(nur) == "1") {
+            if (ueberspringen)
+                *ueberspringen = true;
+            return "LZA_TEST_NUR_SQLITE=1: PostgreSQL case skipped";
+        }
+        return pgFrisch();
+    }
+    return sqliteFrisch();
+}
+
+std::string TestDb_SqlitePfad()
+{
+    return g_sqlitePfad;
+}
+
+TestDbZugang TestDb_Zugang(Backend b)
+{
+    if (b == Backend::SQLite)
+        return {"test", "test", "sqlite:" + g_sqlitePfad};
+    PgZiel z;
+    pgZiel(z);
+    return {z.user, z.passwort, z.uri};
+}
+
+int32_t TestDb_Sql(const std::string& sql, std::initializer_list<TestWert> liste)
+{
+    sql::Sitzung* s = sql::Aktuell();
+    if (!s)
+        return sql::kNichtVerbunden;
+    sql::Werte w = werte(liste);
+    if (istAbfrage(sql))
+        return s->ausfuehren(anweisung(sql), w, nullptr, nullptr);
+    return s->schreiben(anweisung(sql), w);
+}
+
+std::vector<std::vector<std::string>> TestDb_Abfrage(const std::string& sql,
+                                                     std::initializer_list<TestWert> liste)
+{
+    std::vector<std::vector<std::string>> ergebnis;
+    sql::Sitzung* s = sql::Aktuell();
+    if (!s) {
+        ADD_FAILURE() << "no session";
+        return ergebnis;
+    }
+    sql::Werte zeilen;
+    std::size_t spalten = 0;
+    int32_t st = s->ausfuehren(anweisung(sql), werte(liste), &zeilen, &spalten);
+    if (st != sql::kOk) {
+        ADD_FAILURE() << "query failed with " << st << ": " << sql;
+        return ergebnis;
+    }
+    char puffer[32];
+    for (std::size_t i = 0; spalten && i < zeilen.anzahl(); i += spalten) {
+        std::vector<std::string> zeile;
+        for (std::size_t c = 0; c < spalten; ++c)
+            zeile.emplace_back(zeilen.istNull(i + c) ? "NULL" : std::string(zeilen.text(i + c, puffer)));
+        ergebnis.push_back(std::move(zeile));
+    }
+    return ergebnis;
+}
+
+std::string TestDb_Wert(const std::string& sql, std::initializer_list<TestWert> liste)
+{
+    auto zeilen = TestDb_Abfrage(sql, liste);
+    if (zeilen.size() != 1 || zeilen[0].size() != 1) {
+        ADD_FAILURE() << "expected one value from: " << sql;
+        return "";
+    }
+    return zeilen[0][0];
+}

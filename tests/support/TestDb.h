@@ -1,0 +1,82 @@
+// Test databases on both backends.
+//
+// TestDb_Frisch connects the run's session to an empty database with the
+// whole schema: on SQLite a fresh copy of a template file, on PostgreSQL the
+// server that scripts/test starts (LZA_TEST_PG, LZA_TEST_PG_USER,
+// LZA_TEST_PG_PASSWORT) with every table emptied. The schema is applied once
+// per test process. Without LZA_TEST_PG the PostgreSQL cases fail; they are
+// skipped only when LZA_TEST_NUR_SQLITE=1 says so explicitly.
+//
+// Besides the schema both databases hold a probe table for the tests of the
+// session layer:
+//   lza_probe (k text key, t text, i integer, s 16-bit integer, d double, dt date)
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <variant>
+#include <vector>
+
+enum class Backend { SQLite, PostgreSQL };
+
+std::string Backend_Name(const ::testing::TestParamInfo<Backend>& info);
+
+// Connects the session to a fresh database. Returns "" when connected, else
+// why not; *ueberspringen tells a deliberate skip (LZA_TEST_NUR_SQLITE).
+std::string TestDb_Frisch(Backend b, bool* ueberspringen = nullptr);
+
+// The path of the SQLite file of the last TestDb_Frisch(SQLite), and the
+// login, password and service name of the current test database.
+std::string TestDb_SqlitePfad();
+struct TestDbZugang {
+    std::string login, passwort, dienst;
+};
+TestDbZugang TestDb_Zugang(Backend b);
+
+// A value for the statements below: NULL, integer, double or text.
+struct TestWert {
+    enum class Art { Null, Ganz, Zahl, Text } art = Art::Null;
+    int64_t ganz = 0;
+    double zahl = 0;
+    std::string text;
+    TestWert() = default;
+    TestWert(std::nullptr_t) {}
+    TestWert(int v) : art(Art::Ganz), ganz(v) {}
+    TestWert(int64_t v) : art(Art::Ganz), ganz(v) {}
+    TestWert(double v) : art(Art::Zahl), zahl(v) {}
+    TestWert(const char* v) : art(Art::Text), text(v) {}
+    TestWert(std::string v) : art(Art::Text), text(std::move(v)) {}
+};
+
+// Runs one statement (texts bound as given, '' included) on the session;
+// returns its status. The SQL may use '?' and every supplied function.
+int32_t TestDb_Sql(const std::string& sql, std::initializer_list<TestWert> werte = {});
+
+// Runs a query and returns its rows, each value as text ("NULL" for NULL).
+std::vector<std::vector<std::string>> TestDb_Abfrage(const std::string& sql,
+                                                     std::initializer_list<TestWert> werte = {});
+
+// The single value of a query that returns one row of one column.
+std::string TestDb_Wert(const std::string& sql, std::initializer_list<TestWert> werte = {});
+
+// Instantiates a value-parameterised suite for both backends.
+#define LZA_BEIDE_BACKENDS(suite)                                                            \
+    INSTANTIATE_TEST_SUITE_P(Backends, suite,                                                \
+                             ::testing::Values(Backend::SQLite, Backend::PostgreSQL),        \
+                             Backend_Name)
+
+// Base fixture: a fresh database per test.
+class DbTest : public ::testing::TestWithParam<Backend> {
+protected:
+    void SetUp() override
+    {
+        bool ueberspringen = false;
+        std::string fehler = TestDb_Frisch(GetParam(), &ueberspringen);
+        if (ueberspringen)
+            GTEST_SKIP() << fehler;
+        ASSERT_EQ(fehler, "");
+    }
+};
