@@ -32,7 +32,7 @@ bool nullOhneIndikator(Indikator ind, const Werte& z, std::size_t ab, std::size_
 void Ausgabe::naechsterText(char* ziel, std::size_t breite)
 {
     char zahl[32];
-    std::string_view t = z_.istNull(i_) ? std::string_view() : z_.text(i_, zahl);
+    std::string_view t = !da() || z_.istNull(i_) ? std::string_view() : z_.text(i_, zahl);
     ++i_;
     std::size_t n = t.size() < breite ? t.size() : breite;
     std::memmove(ziel, t.data(), n);

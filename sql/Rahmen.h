@@ -105,12 +105,18 @@ private:
 // tells the caller that the value came from a NULL.
 class Ausgabe {
 public:
-    explicit Ausgabe(const Werte& zeile) : z_(zeile) {}
+    // ausPuffern: the texts come from the buffers as they stand, not from the
+    // row (a cursor step that ran no statement copies the module's buffers);
+    // numbers, which the module keeps by position, still come from the row.
+    explicit Ausgabe(const Werte& zeile, bool ausPuffern = false) : z_(zeile), ausPuffern_(ausPuffern) {}
 
     template <std::size_t N, std::size_t M>
     Ausgabe& text(Puffer<N>& p, char (&feld)[M])
     {
-        naechsterText(p.s, N);
+        if (ausPuffern_)
+            ++i_;
+        else
+            naechsterText(p.s, N);
         Text_Setzen(feld, Text_Von(p.s));
         return *this;
     }
@@ -123,18 +129,21 @@ public:
     }
     Ausgabe& ganz(int32_t& f)
     {
-        f = static_cast<int32_t>(z_.ganz(i_++));
+        f = da() ? static_cast<int32_t>(z_.ganz(i_)) : 0;
+        ++i_;
         return *this;
     }
     // A 16-bit column, sign-extended into the 32-bit field.
     Ausgabe& kurz(int32_t& f)
     {
-        f = static_cast<int16_t>(static_cast<uint16_t>(z_.ganz(i_++)));
+        f = da() ? static_cast<int16_t>(static_cast<uint16_t>(z_.ganz(i_))) : 0;
+        ++i_;
         return *this;
     }
     Ausgabe& zahl(double& f)
     {
-        f = z_.zahl(i_++);
+        f = da() ? z_.zahl(i_) : 0.0;
+        ++i_;
         return *this;
     }
     Ausgabe& weiter()
@@ -144,9 +153,13 @@ public:
     }
 
 private:
+    // A column the row does not have (the buffers of another statement's row)
+    // reads as NULL.
+    bool da() const { return i_ < z_.anzahl(); }
     void naechsterText(char* ziel, std::size_t breite);
 
     const Werte& z_;
+    bool ausPuffern_;
     std::size_t i_ = 0;
 };
 

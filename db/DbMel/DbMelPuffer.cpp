@@ -1,0 +1,3 @@
+#include "db/DbMel/DbMelPuffer.h"
+
+DbMelPuffer DbMel;

@@ -1,0 +1,11 @@
+// The Dbstd module: master data, shift models, calendars and evaluation
+// parameters. Every operation returns the status of its statement.
+#pragma once
+
+#include "db/Dbstd/Aem.h"
+#include "db/Dbstd/Apk.h"
+#include "db/Dbstd/Apl.h"
+#include "db/Dbstd/App.h"
+#include "db/Dbstd/Bak.h"
+#include "db/Dbstd/DbstdSatz.h"
+#include "db/Dbstd/Nzp.h"

@@ -1,0 +1,3 @@
+#include "db/Dbstd/DbstdPuffer.h"
+
+DbstdPuffer Dbstd;
