@@ -1,0 +1,13 @@
+#include "main/Lza_Melden.h"
+
+#include "main/Msg.h"
+
+void Lza_Melden(const char* funktion, const char* text, int32_t code)
+{
+    MsgSatz m{};
+    m.Funktion = funktion;
+    m.Message = text;
+    m.MsgArt = FMSG;
+    m.ErrorCode = code;
+    Msg_Schreiben(&m);
+}

@@ -1,0 +1,27 @@
+// The walk along the time line of one evaluation, the handler of each
+// message kind, and the booking of an interval.
+#pragma once
+
+#include "db/DbMel/DbMelSatz.h"
+#include "main/Lza_Zustand.h"
+
+// Walks the work-table rows of the evaluation `zeitstempel` and writes the
+// presence-period, interruption and day records; leaves the object's totals
+// in the 18 duration columns of `objekt` and changes nothing else of it.
+void Mlt_M_A_Auswerten(const char* zeitstempel, NzaSatz& objekt);
+
+// Books the interval from Von to Bis into the accumulators that the flags
+// select: of the state itself while a presence period is open, else of the
+// day state.
+void Mlt_ZeitBuchen(LzaZustand& zustand);
+
+void Mlt_KM(LzaZustand& zustand, MltSatz zeile);
+void Mlt_GH(LzaZustand& zustand, MltSatz zeile);
+void Mlt_RB(LzaZustand& zustand, MltSatz zeile);
+void Mlt_RE(LzaZustand& zustand, MltSatz zeile);
+void Mlt_AB(LzaZustand& zustand, MltSatz zeile);
+void Mlt_AE(LzaZustand& zustand, MltSatz zeile);  // AE and AT
+void Mlt_BP(LzaZustand& zustand, MltSatz zeile);
+void Mlt_EP(LzaZustand& zustand, MltSatz zeile);
+void Mlt_AU(LzaZustand& zustand, MltSatz zeile);
+void Mlt_AW(LzaZustand& zustand, MltSatz zeile);

@@ -1,0 +1,26 @@
+// The work table of one evaluation: booking messages and the made-up shift
+// and break rows of each day; removed again after the walk.
+#pragma once
+
+#include <cstdint>
+
+#include "db/DbMel/DbMelSatz.h"
+
+// Copies the object's "M_A" messages into the work table and writes the
+// evaluation span into the object record. Returns 1 when at least one message
+// row was written, else 0.
+int32_t Mlt_M_A_Meldung(const char* zeitstempel, NzaSatz& objekt, int32_t& lfn);
+
+// The shift and break rows of every day from the day before the span's first
+// day up to its last day.
+void Mlt_M_A_BDE(const char* zeitstempel, NzaSatz kopie, int32_t& lfn);
+
+// The rows of one day and shift model (the copy carries the day's shift
+// attributes).
+void BDE_Eckwerte(const char* zeitstempel, NzaSatz kopie, const char* tag, int32_t& lfn);
+
+// The template of a shift or break row.
+void Mlt_BDE_Satz(MltSatz& zeile, NzaSatz kopie, const char* schichttext, const char* zeitstempel);
+
+// Deletes every work-table row of the evaluation.
+void Mlt_M_A_Loeschen(const char* zeitstempel);

@@ -1,0 +1,17 @@
+// Writers of the presence-period, interruption and day records.
+#pragma once
+
+#include "db/DbMel/DbMelSatz.h"
+#include "main/Lza_Zustand.h"
+
+// At a go event, after the interval up to it has been booked: the record of
+// the presence period from the state's come and go and its AnwSek.
+void Nza_ArbeitsGangSatz(LzaZustand& zustand, MltSatz zeile);
+
+// At an interruption end: the interruption record from the UbgSek of the walk
+// state (presence period open) or of the day state.
+void Nza_SA_C_Ins(LzaZustand& zustand, MltSatz zeile);
+
+// The day record of `tag` ('yyyymmdd') from the day state's AnwSek, when
+// anything was booked; `objekt` is the object record of the evaluation.
+void Nza_WriteDummy(const NzaSatz& objekt, const char* tag);

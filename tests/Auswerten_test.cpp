@@ -1,0 +1,234 @@
+// The walk along a time line: what each interval books, and the presence-
+// period, interruption and day records it writes.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "main/Lza_Zustand.h"
+#include "main/Mlt_Auswerten.h"
+#include "main/Nzm.h"
+#include "support/TestAuswertung.h"
+
+namespace {
+
+// The walk's totals left in the object record, in the order of Nza_Zeilen.
+std::string summen(const NzaSatz& o)
+{
+    const double w[] = {o.NzaNza, o.NzaBzA, o.NzaUza, o.NzaPza, o.NzaNzr, o.NzaBzr, o.NzaUzr,
+                        o.NzaPzr, o.NzaBzu, o.NzaNzu, o.NzaPzu, o.NzaRf1, o.NzaUbz};
+    std::string s;
+    for (double d : w) {
+        char t[32];
+        std::snprintf(t, sizeof t, "%.2f", d);
+        s += (s.empty() ? "" : " ") + std::string(t);
+    }
+    return s;
+}
+
+class AuswertenTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        TestLog_Neu();
+        Nzm_ArtAktiv[4] = 1;
+        Lza_AddModus = 0;
+    }
+    void TearDown() override
+    {
+        Nzm_ArtAktiv[4] = 0;
+        Lza_AddModus = 0;
+    }
+
+    NzaSatz auswerten(const Zeitlinie& z)
+    {
+        NzaSatz o = Objekt();
+        Mlt_M_A_Auswerten(z.zeitstempel(), o);
+        return o;
+    }
+};
+
+// Each row of the booking table, as one hour inside a presence period.
+TEST_P(AuswertenTest, BookingTable)
+{
+    Nzm_ArtAktiv[4] = 0;
+    const struct {
+        std::vector<const char*> beginn;
+        const char* summen;  // Nza BzA Uza Pza Nzr Bzr Uzr Pzr Bzu Nzu Pzu Rf1 Ubz
+        bool satz;           // a presence-period record is written
+    } faelle[] = {
+        {{"AB"}, "60.00 60.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00", true},
+        {{"AB", "BP"}, "0.00 60.00 0.00 60.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00", true},
+        {{"AB", "BP", "AU"}, "0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 60.00 0.00 60.00 0.00 0.00", false},
+        {{"AB", "AU"}, "0.00 0.00 60.00 0.00 0.00 0.00 0.00 0.00 60.00 60.00 0.00 0.00 0.00", true},
+        {{"RB"}, "0.00 0.00 0.00 0.00 60.00 60.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00", true},
+        {{"RB", "BP"}, "0.00 0.00 0.00 0.00 0.00 60.00 0.00 60.00 0.00 0.00 0.00 0.00 0.00", true},
+        {{"RB", "BP", "AU"}, "0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 60.00 0.00", false},
+        {{"RB", "AU"}, "0.00 0.00 0.00 0.00 0.00 0.00 60.00 0.00 0.00 0.00 0.00 0.00 0.00", false},
+        {{"RB", "AB"}, "60.00 60.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00", true},
+        {{}, "0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00", false},
+    };
+    for (const auto& f : faelle) {
+        TestDb_Sql("DELETE FROM Nrd590Nza");
+        std::string art;
+        for (const char* b : f.beginn)
+            art += std::string(b) + " ";
+        Zeitlinie z(("2025010712000" + std::to_string(&f - faelle)).c_str());
+        z.zeile("KM", "20250107", "080000");
+        for (const char* b : f.beginn)
+            z.zeile(b, "20250107", "080000");
+        z.zeile("GH", "20250107", "090000");
+        NzaSatz o = auswerten(z);
+        EXPECT_EQ(summen(o), f.summen) << art;
+        EXPECT_EQ(TestDb_Wert("SELECT count(*) FROM Nrd590Nza"), f.satz ? "1" : "0") << art;
+    }
+}
+
+TEST_P(AuswertenTest, PauseAndInterruptionOnAndOff)
+{
+    Zeitlinie z;
+    z.zeile("KM", "20250107", "080000").zeile("AB", "20250107", "080000");
+    z.zeile("BP", "20250107", "090000").zeile("EP", "20250107", "093000");
+    z.zeile("AU", "20250107", "100000", "        ", "0815").zeile("AW", "20250107", "101500");
+    z.zeile("AE", "20250107", "110000").zeile("GH", "20250107", "110000");
+    NzaSatz o = auswerten(z);
+    EXPECT_EQ(summen(o), "135.00 165.00 15.00 30.00 0.00 0.00 0.00 0.00 15.00 15.00 0.00 0.00 0.00");
+    EXPECT_EQ(Nza_Zeilen(),
+              (std::vector<std::string>{
+                  "3|APL1|        |20250107100000|20250107101500|0.00 0.00 15.00 0.00 0.00 0.00 0.00 0.00 "
+                  "15.00 15.00 0.00 0.00 15.00|0815",
+                  "4|APL1|        |20250107080000|20250107110000|135.00 165.00 15.00 30.00 0.00 0.00 0.00 "
+                  "0.00 15.00 15.00 0.00 0.00 0.00|0000",
+              }));
+    EXPECT_EQ(TestLog_Inhalt(), "");
+}
+
+TEST_P(AuswertenTest, ComeWorkEndGoAtTheSameSecondInEitherOrder)
+{
+    for (bool abZuerst : {false, true}) {
+        TestDb_Sql("DELETE FROM Nrd590Nza");
+        Zeitlinie z(abZuerst ? "20250107120001" : "20250107120002");
+        if (abZuerst)
+            z.zeile("AB", "20250107", "060000").zeile("KM", "20250107", "060000");
+        else
+            z.zeile("KM", "20250107", "060000").zeile("AB", "20250107", "060000");
+        z.zeile("AE", "20250107", "140000").zeile("GH", "20250107", "140000");
+        auswerten(z);
+        EXPECT_EQ(Nza_Zeilen(), (std::vector<std::string>{
+                                    "4|APL1|        |20250107060000|20250107140000|480.00 480.00 0.00 0.00 "
+                                    "0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00|0000"}))
+            << (abZuerst ? "AB first" : "KM first");
+    }
+}
+
+TEST_P(AuswertenTest, WorkOutsidePresenceReachesTheDayRecord)
+{
+    Zeitlinie z;
+    z.zeile("AB", "20250107", "070000").zeile("KM", "20250107", "080000");
+    z.zeile("GH", "20250107", "100000").zeile("AE", "20250107", "110000");
+    NzaSatz o = auswerten(z);
+    EXPECT_EQ(Nza_Zeilen(),
+              (std::vector<std::string>{
+                  "4|APL1|        |20250107080000|20250107100000|120.00 120.00 0.00 0.00 0.00 0.00 0.00 "
+                  "0.00 0.00 0.00 0.00 0.00 0.00|0000",
+                  "4|APL1|00:0024:00|20250107000000|20250107235959|120.00 120.00 0.00 0.00 0.00 0.00 0.00 "
+                  "0.00 0.00 0.00 0.00 0.00 0.00|0000",
+              }));
+    // the day state's totals grow only in add mode
+    EXPECT_EQ(summen(o), "120.00 120.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00");
+    auto tag = TestDb_Abfrage("SELECT NzaEmo, NzaTtp, NzaJwo, NzaBmk, NzaEmk, NzaErf FROM Nrd590Nza "
+                              "WHERE NzaPnr = '00:0024:00'");
+    EXPECT_EQ(tag, (std::vector<std::vector<std::string>>{{"Dummy", "0", "0", "BG", "EG", "Quivar"}}));
+}
+
+TEST_P(AuswertenTest, IntervalAcrossMidnightCountsForItsFirstDay)
+{
+    Zeitlinie z;
+    z.zeile("AB", "20250106", "230000").zeile("AE", "20250107", "010000");
+    auswerten(z);
+    EXPECT_EQ(Nza_Zeilen(),
+              (std::vector<std::string>{
+                  "4|APL1|00:0024:00|20250106000000|20250106235959|120.00 120.00 0.00 0.00 0.00 0.00 0.00 "
+                  "0.00 0.00 0.00 0.00 0.00 0.00|0000"}));
+}
+
+TEST_P(AuswertenTest, OpenPresencePeriodAtTheEndWritesNothing)
+{
+    Zeitlinie z;
+    z.zeile("KM", "20250107", "080000").zeile("AB", "20250107", "080000").zeile("AE", "20250107",
+                                                                               "100000");
+    NzaSatz o = auswerten(z);
+    EXPECT_TRUE(Nza_Zeilen().empty());
+    EXPECT_EQ(summen(o), "0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00");
+}
+
+TEST_P(AuswertenTest, InterruptionAcrossGoIsReportedWithTheTimeAfterIt)
+{
+    for (bool art5 : {true, false}) {
+        TestDb_Sql("DELETE FROM Nrd590Nza");
+        Nzm_ArtAktiv[4] = art5 ? 1 : 0;
+        Zeitlinie z(art5 ? "20250107120001" : "20250107120002");
+        z.zeile("KM", "20250107", "080000").zeile("AB", "20250107", "080000");
+        z.zeile("AU", "20250107", "090000", "        ", "0042").zeile("GH", "20250107", "100000");
+        z.zeile("AW", "20250107", "103000").zeile("AE", "20250107", "110000");
+        auswerten(z);
+        std::vector<std::string> erwartet = {
+            "4|APL1|        |20250107080000|20250107100000|60.00 60.00 60.00 0.00 0.00 0.00 0.00 0.00 "
+            "60.00 60.00 0.00 0.00 0.00|0000",
+            "4|APL1|00:0024:00|20250107000000|20250107235959|30.00 30.00 30.00 0.00 0.00 0.00 0.00 0.00 "
+            "30.00 30.00 0.00 0.00 0.00|0000",
+        };
+        if (art5)
+            erwartet.insert(erwartet.begin(),
+                            "3|APL1|        |20250107090000|20250107103000|0.00 0.00 30.00 0.00 0.00 "
+                            "0.00 0.00 0.00 30.00 30.00 0.00 0.00 30.00|0042");
+        EXPECT_EQ(Nza_Zeilen(), erwartet) << (art5 ? "kind 5 on" : "kind 5 off");
+    }
+}
+
+// An interruption end without any begin has no begin to key its record by:
+// the insert fails and is logged, and the walk goes on.
+TEST_P(AuswertenTest, InterruptionEndWithoutBegin)
+{
+    Zeitlinie z;
+    z.zeile("KM", "20250107", "080000").zeile("AB", "20250107", "080000");
+    z.zeile("AW", "20250107", "090000").zeile("AE", "20250107", "100000").zeile("GH", "20250107", "100000");
+    auswerten(z);
+    EXPECT_EQ(TestLog_Meldungen(), (std::vector<std::string>{"Nza_SA_C_Ins() | Nza_PKeyIns | -1400"}));
+    EXPECT_EQ(Nza_Zeilen(),
+              (std::vector<std::string>{
+                  "4|APL1|        |20250107080000|20250107100000|120.00 120.00 0.00 0.00 0.00 0.00 0.00 "
+                  "0.00 0.00 0.00 0.00 0.00 0.00|0000"}));
+}
+
+// A presence-period or day record whose key already has a row: its durations
+// are replaced (or, in add mode, added to), every other column stays.
+TEST_P(AuswertenTest, ExistingRecordIsUpdated)
+{
+    for (int add : {0, 1}) {
+        TestDb_Sql("DELETE FROM Nrd590Nza");
+        for (const char* pnr : {"        ", "00:0024:00"}) {
+            ASSERT_EQ(TestDb_Sql("INSERT INTO Nrd590Nza (NzaSa, NzaApl, NzaApk, NzaApp, NzaPnr, NzaDtm, "
+                                 "NzaNza, NzaGum, NzaEmo) VALUES (4, 'APL1', 'A1', '0010', ?, to_date(?, "
+                                 "'yyyymmddHH24MISS'), 1.30, 5.5, 'ALT')",
+                                 {pnr, std::string(pnr[0] == ' ' ? "20250107080000" : "20250107000000")}),
+                      0);
+        }
+        Lza_AddModus = add;
+        Zeitlinie z(add ? "20250107120001" : "20250107120002");
+        z.zeile("AB", "20250107", "070000").zeile("KM", "20250107", "080000");
+        z.zeile("GH", "20250107", "080045").zeile("AE", "20250107", "080045");
+        auswerten(z);
+        Lza_AddModus = 0;
+        auto zeilen = TestDb_Abfrage("SELECT NzaPnr, NzaNza, NzaGum, NzaEmo FROM Nrd590Nza ORDER BY NzaPnr");
+        const char* nza = add ? "2.15" : "0.45";
+        const char* tag = add ? "61.3" : "60";
+        EXPECT_EQ(zeilen, (std::vector<std::vector<std::string>>{{"        ", nza, "5.5", "ALT"},
+                                                                   {"00:0024:00", tag, "5.5", "ALT"}}))
+            << (add ? "add mode" : "replace mode");
+    }
+}
+
+LZA_BEIDE_BACKENDS(AuswertenTest);
+
+}  // namespace
