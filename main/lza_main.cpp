@@ -1,5 +1,7 @@
 // The running-time evaluation: the process entry.
-int main()
+#include "main/Lza_Ermitteln.h"
+
+int main(int argc, char** argv)
 {
-    return 0;
+    return Lza_Ermitteln(argc, argv);
 }

@@ -1,0 +1,34 @@
+// The run of the running-time evaluation.
+#pragma once
+
+#include <cstdint>
+
+#include "db/DbMel/DbMelSatz.h"
+#include "db/Dbstd/DbstdSatz.h"
+
+// The body of the program: argc counts the program's own name. Returns 0,
+// always; failures go to the message log.
+int32_t Lza_Ermitteln(int argc, const char* const* argv);
+
+// Loads the evaluation-kind switches from the parameter rows valid today.
+void Nzm_ArtenLesen();
+
+// Range mode: every order operation of the command line's range.
+void Lza_BereichErmitteln();
+// One order operation: its "BDE"/"LZA" error rows deleted, then one
+// evaluation per work place with booking messages for it. Returns the
+// status of the failed work-place list open, else of its close.
+int32_t Lza_AfoErmitteln(AppSatz app);
+
+// Marker mode: every "LZA" marker.
+void Lza_MerkerErmitteln();
+// Deletes the object's marker of person "00000000" and number 0.
+void Get_MerkLoeschen(MelSatz job);
+
+// The parameter row of kind 3, read at the start of a mode and written back
+// at its end.
+void Nzm_ParameterLesen(NzpSatz& parameter);
+void Nzm_ParameterSchreiben(NzpSatz parameter);
+
+// Writes one error row for the job's order operation (no mode calls it).
+void Fehler_AuftragAfo(MelSatz job);
