@@ -7,9 +7,16 @@
 // marker mode evaluates the object of every "LZA" marker and deletes the
 // object's marker afterwards. Both read the parameter row of kind 3 first and
 // write it back at the end. No failure stops a mode; failures go to the log,
-// and the run always ends with 0.
+// and the run always ends with 0. Runs of one installation take turns: a run
+// holds an exclusive lock on the configuration file from the argument check
+// to the end of its mode, and a second run waits for it.
 #include "main/Lza_Ermitteln.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -19,6 +26,7 @@
 #include "db/DbMel/Mrk.h"
 #include "db/Dbstd/App.h"
 #include "db/Dbstd/Nzp.h"
+#include "main/Cfg.h"
 #include "main/Datum.h"
 #include "main/Lza_Melden.h"
 #include "main/Lza_Objekt.h"
@@ -52,6 +60,32 @@ MelSatz auftrag()
     return job;
 }
 
+// Runs take turns. Two runs at once would share the work table's keys (the
+// program identifier and an evaluation timestamp to the second) and delete
+// and sum each other's evaluation records. The turn is an exclusive flock on
+// the configuration file, which every run of an installation reads; the
+// system drops it when the process ends, however it ends. A run that cannot
+// open the file goes on without it. Returns the descriptor or -1.
+int laufSperren()
+{
+    int fd = ::open(CFG_DATEI, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    while (::flock(fd, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            ::close(fd);
+            return -1;
+        }
+    }
+    return fd;
+}
+
+void laufFreigeben(int fd)
+{
+    if (fd >= 0)
+        ::close(fd);
+}
+
 void parameterZurueck(NzpSatz& p)
 {
     p.NzpAan = 0;
@@ -70,6 +104,11 @@ int32_t Lza_Ermitteln(int argc, const char* const* argv)
         Lza_Melden("dbConnect", "Fehlerhafter Connect mit der DB ", st);
         return 0;
     }
+    return Lza_Verarbeiten(argc, argv);
+}
+
+int32_t Lza_Verarbeiten(int argc, const char* const* argv)
+{
     if (argc != 6) {
         Lza_Melden("Lza_Ermitteln", "Anzahl Parameter <> 6", argc);
         return 0;
@@ -80,11 +119,13 @@ int32_t Lza_Ermitteln(int argc, const char* const* argv)
     Text_Setzen(g_ArbeitsgangBis, argv[4]);
     Text_Setzen(g_Fuenfter, argv[5]);
     Text_Setzen(g_Datumsgrenze, "19800101");
+    int sperre = laufSperren();
     Nzm_ArtenLesen();
     if (std::strcmp(g_AuftragVon, "000000000000") == 0 && std::strcmp(g_AuftragBis, "000000000000") == 0)
         Lza_MerkerErmitteln();
     else
         Lza_BereichErmitteln();
+    laufFreigeben(sperre);
     return 0;
 }
 

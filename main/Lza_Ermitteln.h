@@ -10,6 +10,10 @@
 // always; failures go to the message log.
 int32_t Lza_Ermitteln(int argc, const char* const* argv);
 
+// The run after the log is open and the session connected: the argument
+// check, the switches and the mode. Returns 0.
+int32_t Lza_Verarbeiten(int argc, const char* const* argv);
+
 // Loads the evaluation-kind switches from the parameter rows valid today.
 void Nzm_ArtenLesen();
 

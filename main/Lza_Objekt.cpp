@@ -94,6 +94,10 @@ void Lza_M_A_Ermitteln(MelSatz job)
     char zeitstempel[15];
     char leer[7];
     Get_DatumZeit(zeitstempel, leer, 4);
+    // Rows under this timestamp can only be left by a run that was killed in
+    // the middle of an evaluation in the same second (runs take turns): they
+    // would collide with this evaluation's rows, so they go first.
+    Mlt_M_A_Loeschen(zeitstempel);
     Lza_AddModus = 0;
 
     NzaSatz objekt{};

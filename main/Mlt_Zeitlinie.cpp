@@ -167,11 +167,13 @@ void Mlt_M_A_BDE(const char* zeitstempel, NzaSatz kopie, int32_t& lfn)
             }
         }
         // A base calendar that lacks the next day hands the date back
-        // unchanged: end this object's days there rather than repeat one.
+        // unchanged: end this object's days there rather than repeat one,
+        // and report it when days of the span are lost.
         char naechster[9];
         int32_t st = Kal_Tage(2, 1, tag, naechster);
         if (std::strcmp(naechster, tag) <= 0) {
-            Lza_Melden("Mlt_M_A_BDE", "Bak_DatumPlusReadk", st);
+            if (std::strcmp(tag, kopie.NzaEdtDat) < 0)
+                Lza_Melden("Mlt_M_A_BDE", "Bak_DatumPlusReadk", st);
             break;
         }
         Text_Setzen(tag, naechster);

@@ -258,7 +258,9 @@ CREATE INDEX IF NOT EXISTS Nrd590Nza_SaApkApp
     ON Nrd590Nza (NzaSa, NzaApk, NzaApp);
 
 -- Work table of one evaluation: the time line, keyed by program identifier,
--- evaluation timestamp (a 'yyyymmddHHMMSS' text) and running number.
+-- evaluation timestamp (a 'yyyymmddHHMMSS' text) and running number; no index
+-- beyond the key, as every row is written and deleted in a commit of its own
+-- and the cursors sort the few rows of one evaluation.
 CREATE TABLE IF NOT EXISTS Nrd561Mlt (
     MltErf varchar(8) COLLATE "C" NOT NULL,
     MltDat varchar(14) COLLATE "C" NOT NULL,
@@ -286,8 +288,6 @@ CREATE TABLE IF NOT EXISTS Nrd561Mlt (
     MltUbg varchar(5) COLLATE "C",
     PRIMARY KEY (MltErf, MltDat, MltLfn)
 );
-CREATE INDEX IF NOT EXISTS Nrd561Mlt_ErfDatMdt
-    ON Nrd561Mlt (MltErf, MltDat, MltMdt, MltLfn);
 
 -- Markers: an object named under a marker kind, with the time it was marked.
 CREATE TABLE IF NOT EXISTS Nrd563Mrk (
@@ -385,7 +385,7 @@ CREATE TABLE IF NOT EXISTS Nrd560Mel (
 CREATE INDEX IF NOT EXISTS Nrd560Mel_ObjAplApkApp
     ON Nrd560Mel (ObjTyp, KeyApl, KeyApk, KeyApp, KeyDat);
 CREATE INDEX IF NOT EXISTS Nrd560Mel_ApkAppObjApl
-    ON Nrd560Mel (KeyApk, KeyApp, ObjTyp, KeyApl);
+    ON Nrd560Mel (KeyApk, KeyApp, ObjTyp, KeyApl, KeyDat);
 
 -- One number per key.
 CREATE TABLE IF NOT EXISTS Nrd552Bnr (

@@ -12,6 +12,10 @@
 -- that hold a date as a 'yyyymmddHHMMSS' text (MltDat, PpsDat) stay texts.
 -- Only key columns are NOT NULL. No index or view uses a function of the
 -- program, so the plain sqlite3 shell can read and change the database.
+-- Tables with a primary key are WITHOUT ROWID, stored in the key's one
+-- b-tree: every write commits on its own, and each b-tree a row lives in is
+-- another page per commit. For the same reason the work table has no index
+-- beyond its key: its cursors sort the few rows of one evaluation.
 --
 -- Choices where the system fixes no key, type or width:
 --   Keys taken from the key read of the table: Nrd327Tag (TagPnr, TagTag),
@@ -97,7 +101,7 @@ CREATE TABLE IF NOT EXISTS Nrd590Nza (
     NzaAum REAL,
     NzaTnr TEXT,
     PRIMARY KEY (NzaSa, NzaApl, NzaApk, NzaApp, NzaPnr, NzaDtm)
-);
+) WITHOUT ROWID;
 CREATE INDEX IF NOT EXISTS Nrd590Nza_SaApkApp
     ON Nrd590Nza (NzaSa, NzaApk, NzaApp);
 
@@ -129,9 +133,7 @@ CREATE TABLE IF NOT EXISTS Nrd561Mlt (
     MltMdt TEXT,              -- date
     MltUbg TEXT,
     PRIMARY KEY (MltErf, MltDat, MltLfn)
-);
-CREATE INDEX IF NOT EXISTS Nrd561Mlt_ErfDatMdt
-    ON Nrd561Mlt (MltErf, MltDat, MltMdt, MltLfn);
+) WITHOUT ROWID;
 
 -- Markers: an object named under a marker kind, with the time it was marked.
 CREATE TABLE IF NOT EXISTS Nrd563Mrk (
@@ -146,7 +148,7 @@ CREATE TABLE IF NOT EXISTS Nrd563Mrk (
     MrkDat TEXT,              -- date
     MrkEsb TEXT,
     PRIMARY KEY (MrkKng, MrkApl, MrkApk, MrkApp, MrkPnr, MrkBnr)
-);
+) WITHOUT ROWID;
 
 -- Error rows of the evaluations, by area and function.
 CREATE TABLE IF NOT EXISTS Nrd554Err (
@@ -225,11 +227,11 @@ CREATE TABLE IF NOT EXISTS Nrd560Mel (
     MelKnm REAL,
     KeyTnr TEXT,
     PRIMARY KEY (KeyBnr, KeyLfn)
-);
+) WITHOUT ROWID;
 CREATE INDEX IF NOT EXISTS Nrd560Mel_ObjAplApkApp
     ON Nrd560Mel (ObjTyp, KeyApl, KeyApk, KeyApp, KeyDat);
 CREATE INDEX IF NOT EXISTS Nrd560Mel_ApkAppObjApl
-    ON Nrd560Mel (KeyApk, KeyApp, ObjTyp, KeyApl);
+    ON Nrd560Mel (KeyApk, KeyApp, ObjTyp, KeyApl, KeyDat);
 
 -- One number per key.
 CREATE TABLE IF NOT EXISTS Nrd552Bnr (
@@ -238,7 +240,7 @@ CREATE TABLE IF NOT EXISTS Nrd552Bnr (
     BnrEdt TEXT,           -- date
     BnrEsb TEXT,
     PRIMARY KEY (BnrKey)
-);
+) WITHOUT ROWID;
 
 -- One row per object (object type, work place, order, operation, person) with
 -- its status flags; MapMdt and MapMzt both hold the full date and time.
@@ -273,7 +275,7 @@ CREATE TABLE IF NOT EXISTS Nrd565Map (
     MapUbg TEXT,
     MapTnr TEXT,
     PRIMARY KEY (MapObj, MapApl, MapApk, MapApp, MapPnr)
-);
+) WITHOUT ROWID;
 
 -- Attributes of booking messages, written as plain texts: PpsDat, PpsMdt and
 -- PpsMzt hold the date and time texts exactly as handed over.
@@ -332,7 +334,7 @@ CREATE TABLE IF NOT EXISTS Nrd327Tag (
     TagTgb TEXT,
     TagOne INTEGER,
     PRIMARY KEY (TagPnr, TagTag)
-);
+) WITHOUT ROWID;
 
 -- Time management: bookings of a person within a span.
 CREATE TABLE IF NOT EXISTS Nrd328Bup (
@@ -402,7 +404,7 @@ CREATE TABLE IF NOT EXISTS Nrd323Gps (
     GpsInt INTEGER,
     GpsPse INTEGER,
     PRIMARY KEY (GpsPnr, GpsDtm, GpsLfd)
-);
+) WITHOUT ROWID;
 
 -- Time management: working-time values of a person for a day.
 CREATE TABLE IF NOT EXISTS Nrd322Gaz (
@@ -418,7 +420,7 @@ CREATE TABLE IF NOT EXISTS Nrd322Gaz (
     GazKeb INTEGER,
     GazSol INTEGER,
     PRIMARY KEY (GazPnr, GazDtm)
-);
+) WITHOUT ROWID;
 
 -- Order headers.
 CREATE TABLE IF NOT EXISTS Nrd501Apk (
@@ -457,7 +459,7 @@ CREATE TABLE IF NOT EXISTS Nrd501Apk (
     ApkErf TEXT,
     ApkAba INTEGER,
     PRIMARY KEY (ApkApk)
-);
+) WITHOUT ROWID;
 
 -- Order operations.
 CREATE TABLE IF NOT EXISTS Nrd504App (
@@ -514,7 +516,7 @@ CREATE TABLE IF NOT EXISTS Nrd504App (
     AppDat TEXT,           -- date
     AppErf TEXT,
     PRIMARY KEY (AppApk, AppApp)
-);
+) WITHOUT ROWID;
 
 -- Work place groups. ApgApl is a number of the group, not a work place.
 CREATE TABLE IF NOT EXISTS Nrd530Apg (
@@ -546,7 +548,7 @@ CREATE TABLE IF NOT EXISTS Nrd530Apg (
     ApgDat TEXT,           -- date
     ApgErf TEXT,
     PRIMARY KEY (ApgApg)
-);
+) WITHOUT ROWID;
 
 -- Work places, each naming its group in AplApg.
 CREATE TABLE IF NOT EXISTS Nrd531Apl (
@@ -589,7 +591,7 @@ CREATE TABLE IF NOT EXISTS Nrd531Apl (
     AplDat TEXT,           -- date
     AplErf TEXT,
     PRIMARY KEY (AplApl)
-);
+) WITHOUT ROWID;
 
 -- Ubg rows (interruption reasons).
 CREATE TABLE IF NOT EXISTS Nrd521Ubg (
@@ -616,7 +618,7 @@ CREATE TABLE IF NOT EXISTS Nrd521Ubg (
     UbgDat TEXT,           -- date
     UbgErf TEXT,
     PRIMARY KEY (UbgUbg)
-);
+) WITHOUT ROWID;
 
 -- Personnel. PrvApl and PrvApp are numbers, not work place or operation keys.
 CREATE TABLE IF NOT EXISTS Nrd510Prv (
@@ -647,7 +649,7 @@ CREATE TABLE IF NOT EXISTS Nrd510Prv (
     PrvStr TEXT,
     PrvOrt TEXT,
     PRIMARY KEY (PrvPnr)
-);
+) WITHOUT ROWID;
 
 -- Cost centre of a work place group, valid from KsgGvo.
 CREATE TABLE IF NOT EXISTS Nrd537Ksg (
@@ -663,7 +665,7 @@ CREATE TABLE IF NOT EXISTS Nrd537Ksg (
     KsgDat TEXT,           -- date
     KsgErf TEXT,
     PRIMARY KEY (KsgApg, KsgGvo)
-);
+) WITHOUT ROWID;
 
 -- FbeFbe values by type; the row of FbeTyp 1 is the default for new personnel.
 CREATE TABLE IF NOT EXISTS Nrd559Fbe (
@@ -689,7 +691,7 @@ CREATE TABLE IF NOT EXISTS Nrd553Fzu (
     FzuDat TEXT,           -- date
     FzuErf TEXT,
     PRIMARY KEY (FzuFcd)
-);
+) WITHOUT ROWID;
 
 -- A value per VrgBer and VrgFld.
 CREATE TABLE IF NOT EXISTS Nrd555Vrg (
@@ -788,7 +790,7 @@ CREATE TABLE IF NOT EXISTS Nrd591Nzp (
     NzpAdt TEXT,              -- date
     NzpAus TEXT,
     PRIMARY KEY (NzpAkz, NzpGvn, NzpGbi)
-);
+) WITHOUT ROWID;
 
 -- Base calendar: one row per day.
 CREATE TABLE IF NOT EXISTS Nrd133Bak (
@@ -800,7 +802,7 @@ CREATE TABLE IF NOT EXISTS Nrd133Bak (
     BakWtg INTEGER,
     BakJtg INTEGER,
     PRIMARY KEY (BakDtm)
-);
+) WITHOUT ROWID;
 
 -- Calendars: the days of each calendar with their day type.
 CREATE TABLE IF NOT EXISTS Nrd133Kal (
@@ -808,7 +810,7 @@ CREATE TABLE IF NOT EXISTS Nrd133Kal (
     KalDtm TEXT NOT NULL,  -- date
     KalBtp TEXT,
     PRIMARY KEY (KalNum, KalDtm)
-);
+) WITHOUT ROWID;
 
 -- Assignments of a number to a person, valid from AswGvo to AswGbi.
 CREATE TABLE IF NOT EXISTS Nrd301Asw (
@@ -819,4 +821,4 @@ CREATE TABLE IF NOT EXISTS Nrd301Asw (
     AswErf TEXT,
     AswDat TEXT,           -- date
     PRIMARY KEY (AswNum, AswGvo)
-);
+) WITHOUT ROWID;

@@ -20,11 +20,17 @@ namespace sql {
 namespace {
 Statusbereich g_status;
 std::unique_ptr<Sitzung> g_sitzung;
+Zaehler g_zaehler;
 }  // namespace
 
 Statusbereich& Status()
 {
     return g_status;
+}
+
+Zaehler& Sitzung_Zaehler()
+{
+    return g_zaehler;
 }
 
 int32_t Sitzung::ergebnis(int32_t st)
@@ -39,6 +45,7 @@ int32_t Sitzung::ergebnis(int32_t st)
 
 int32_t Sitzung::ausfuehren(const Anweisung& a, const Werte& ein, Werte* zeilen, std::size_t* spalten)
 {
+    ++g_zaehler.anweisungen;
     bool geschuetzt = !offen_ || gesichert_;
     gesichert_ = false;
     bool frisch = false;
@@ -68,7 +75,9 @@ int32_t Sitzung::ausfuehren(const Anweisung& a, const Werte& ein, Werte* zeilen,
 
 int32_t Sitzung::schreiben(const Anweisung& a, const Werte& ein)
 {
+    ++g_zaehler.schreibvorgaenge;
     if (!offen_) {
+        ++g_zaehler.anweisungen;
         // Nothing else is pending, so savepoint, statement and commit (or the
         // rollback to the savepoint) amount to the statement run as a
         // transaction of its own: committed when it succeeds, without a trace

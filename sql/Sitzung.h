@@ -83,6 +83,14 @@ private:
     std::vector<std::string> punkte_;
 };
 
+// Counts of the session's work, for the benchmark: writes (each its own
+// transaction through the writer pattern, successful or not) and statements.
+struct Zaehler {
+    uint64_t schreibvorgaenge = 0;
+    uint64_t anweisungen = 0;
+};
+Zaehler& Sitzung_Zaehler();
+
 // The session of the run; nullptr before a connect.
 Sitzung* Aktuell();
 

@@ -1,0 +1,461 @@
+// Runs of lza as a child process, and the fixture data of the run tests.
+//
+// The child is started with fork and execve after a chdir into the working
+// directory; its stdout and stderr go to files in the tree's root, its
+// stdin is /dev/null. Everything the child needs (arguments, environment) is
+// built before the fork, so the child only calls async-signal-safe functions.
+#include "support/TestLauf.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "main/Cfg.h"
+#include "main/Cfg_Schreiben.h"
+
+#ifndef LZA_BINARY_DIR
+#error "LZA_BINARY_DIR must name the folder that holds lza"
+#endif
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kPgDienst = "lzatest";
+constexpr const char* kSqliteLink = "x.db";
+// SQLite checks neither; the run gets a pair of its own all the same.
+constexpr const char* kSqliteLogin = "lzapruef";
+constexpr const char* kSqlitePasswort = "Sq-Geheim-93fK27";
+
+std::string lesen(const std::string& pfad)
+{
+    std::ifstream in(pfad, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// host, port and dbname of a URI "postgresql://[host[:port]]/dbname?host=..&port=..".
+std::string dienstdatei(const std::string& uri)
+{
+    std::string rest = uri.substr(uri.find("://") + 3);
+    std::string host, port, dbname;
+    std::size_t schraeg = rest.find('/');
+    std::string autoritaet = rest.substr(0, schraeg);
+    rest = schraeg == std::string::npos ? "" : rest.substr(schraeg + 1);
+    if (!autoritaet.empty()) {
+        std::size_t at = autoritaet.rfind('@');
+        if (at != std::string::npos)
+            autoritaet = autoritaet.substr(at + 1);
+        std::size_t dp = autoritaet.rfind(':');
+        host = autoritaet.substr(0, dp);
+        if (dp != std::string::npos)
+            port = autoritaet.substr(dp + 1);
+    }
+    std::size_t frage = rest.find('?');
+    dbname = rest.substr(0, frage);
+    if (frage != std::string::npos) {
+        std::stringstream teile(rest.substr(frage + 1));
+        std::string teil;
+        while (std::getline(teile, teil, '&')) {
+            std::size_t gleich = teil.find('=');
+            std::string k = teil.substr(0, gleich);
+            std::string v = gleich == std::string::npos ? "" : teil.substr(gleich + 1);
+            if (k == "host")
+                host = v;
+            else if (k == "port")
+                port = v;
+            else if (k == "dbname")
+                dbname = v;
+        }
+    }
+    std::string text = std::string("[") + kPgDienst + "]\n";
+    if (!host.empty())
+        text += "host=" + host + "\n";
+    if (!port.empty())
+        text += "port=" + port + "\n";
+    text += "dbname=" + dbname + "\n";
+    return text;
+}
+
+void setzen(std::vector<std::pair<std::string, std::string>>& u, const std::string& name,
+            const std::string& wert)
+{
+    for (auto& [n, w] : u) {
+        if (n == name) {
+            w = wert;
+            return;
+        }
+    }
+    u.emplace_back(name, wert);
+}
+
+void sql(const std::string& text, std::initializer_list<TestWert> werte)
+{
+    int32_t st = TestDb_Sql(text, werte);
+    EXPECT_EQ(st, 0) << text;
+}
+
+}  // namespace
+
+std::string TestLauf_Anlegen(TestLauf& l)
+{
+    std::string vorlage = (fs::temp_directory_path() / "lza-lauf.XXXXXX").string();
+    if (!::mkdtemp(vorlage.data()))
+        return "mkdtemp failed: " + std::string(std::strerror(errno));
+    l.wurzel = vorlage;
+    l.arbeit = l.wurzel + "/a/b/c/d";
+    l.ini = l.wurzel + "/files/nardovine.ini";
+    std::error_code f;
+    fs::create_directories(l.arbeit + "/Msg", f);
+    if (!f)
+        fs::create_directories(l.wurzel + "/files", f);
+    return f ? "cannot create " + l.arbeit + ": " + f.message() : "";
+}
+
+void TestLauf_Entfernen(TestLauf& l)
+{
+    if (l.wurzel.empty())
+        return;
+    std::error_code f;
+    fs::remove_all(l.wurzel, f);
+    l.wurzel.clear();
+}
+
+std::string TestLauf_KonfigurationSchreiben(TestLauf& l, const std::string& login,
+                                            const std::string& passwort, const std::string& dienst,
+                                            const char* schluessel)
+{
+    l.login = login;
+    l.passwort = passwort;
+    l.dienst = dienst;
+    int32_t st = Cfg_DateiSchreiben(l.ini.c_str(), login.c_str(), passwort.c_str(), dienst.c_str(),
+                                    schluessel ? schluessel : CFG_SCHLUESSEL_VORGABE);
+    return st == CFG_SCHREIBEN_OK ? "" : "Cfg_DateiSchreiben failed with " + std::to_string(st);
+}
+
+std::string TestLauf_Konfigurieren(TestLauf& l, Backend b, const char* schluessel)
+{
+    TestDbZugang z = TestDb_Zugang(b);
+    if (b == Backend::SQLite) {
+        std::string link = l.wurzel + "/" + kSqliteLink;
+        std::error_code f;
+        fs::remove(link, f);
+        fs::create_symlink(TestDb_SqlitePfad(), link, f);
+        if (f)
+            return "cannot link the SQLite database: " + f.message();
+        return TestLauf_KonfigurationSchreiben(l, kSqliteLogin, kSqlitePasswort,
+                                               std::string("sqlite:../../../../") + kSqliteLink,
+                                               schluessel);
+    }
+    if (z.dienst.rfind("postgresql://", 0) != 0 && z.dienst.rfind("postgres://", 0) != 0)
+        return "LZA_TEST_PG is no postgresql:// URI";
+    std::string datei = l.wurzel + "/pg_service.conf";
+    std::ofstream(datei) << dienstdatei(z.dienst);
+    setzen(l.umgebung, "PGSERVICEFILE", datei);
+    return TestLauf_KonfigurationSchreiben(l, z.login, z.passwort, kPgDienst, schluessel);
+}
+
+TestKind TestLauf_Starten(TestLauf& l, const std::vector<std::string>& argumente)
+{
+    TestKind k;
+    int n = ++l.laeufe;
+    k.ausDatei = l.wurzel + "/aus." + std::to_string(n);
+    k.fehlerDatei = l.wurzel + "/fehler." + std::to_string(n);
+
+    std::string programm = std::string(LZA_BINARY_DIR) + "/lza";
+    std::vector<std::string> argTexte = {programm};
+    argTexte.insert(argTexte.end(), argumente.begin(), argumente.end());
+    std::vector<char*> argv;
+    for (std::string& a : argTexte)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    std::vector<std::string> envTexte;
+    for (char** e = environ; *e; ++e) {
+        std::string v = *e;
+        if (v.rfind("PG", 0) == 0 || v.rfind(std::string(CFG_SCHLUESSEL_VARIABLE) + "=", 0) == 0)
+            continue;
+        envTexte.push_back(v);
+    }
+    for (const auto& [name, wert] : l.umgebung)
+        envTexte.push_back(name + "=" + wert);
+    std::vector<char*> envp;
+    for (std::string& e : envTexte)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    const char* arbeit = l.arbeit.c_str();
+    const char* aus = k.ausDatei.c_str();
+    const char* fehler = k.fehlerDatei.c_str();
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        int ein = ::open("/dev/null", O_RDONLY);
+        int a = ::open(aus, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        int f = ::open(fehler, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (ein < 0 || a < 0 || f < 0 || ::dup2(ein, 0) < 0 || ::dup2(a, 1) < 0 || ::dup2(f, 2) < 0 ||
+            ::chdir(arbeit) != 0)
+            ::_exit(126);
+        ::execve(argv[0], argv.data(), envp.data());
+        ::_exit(127);
+    }
+    k.pid = pid;
+    return k;
+}
+
+bool TestLauf_Laeuft(const TestKind& k)
+{
+    siginfo_t info{};
+    if (k.pid <= 0 || ::waitid(P_PID, static_cast<id_t>(k.pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0)
+        return false;
+    return info.si_pid == 0;
+}
+
+TestLaufErgebnis TestLauf_Warten(const TestKind& k, double sekunden)
+{
+    TestLaufErgebnis e;
+    if (k.pid <= 0)
+        return e;
+    auto ende = std::chrono::steady_clock::now() + std::chrono::duration<double>(sekunden);
+    int status = 0;
+    for (;;) {
+        pid_t r = ::waitpid(k.pid, &status, WNOHANG);
+        if (r == k.pid)
+            break;
+        if (r < 0 && errno != EINTR)
+            return e;
+        if (std::chrono::steady_clock::now() > ende) {
+            ::kill(k.pid, SIGKILL);
+            ::waitpid(k.pid, &status, 0);
+            e.zeitUeberschritten = true;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    if (WIFEXITED(status) && !e.zeitUeberschritten) {
+        e.beendet = true;
+        e.code = WEXITSTATUS(status);
+    } else if (WIFSIGNALED(status)) {
+        e.signal = WTERMSIG(status);
+    }
+    e.aus = lesen(k.ausDatei);
+    e.fehler = lesen(k.fehlerDatei);
+    return e;
+}
+
+TestLaufErgebnis TestLauf_Ausfuehren(TestLauf& l, const std::vector<std::string>& argumente)
+{
+    return TestLauf_Warten(TestLauf_Starten(l, argumente));
+}
+
+std::string TestLauf_Log(const TestLauf& l)
+{
+    return lesen(l.arbeit + "/Msg/Morquelin.Txt");
+}
+
+std::vector<std::string> TestLauf_Meldungen(const TestLauf& l)
+{
+    std::vector<std::string> aus;
+    std::istringstream in(TestLauf_Log(l));
+    std::string zeile, message, funktion;
+    auto wert = [](const std::string& z, const std::string& marke) {
+        std::string v = z.substr(marke.size());
+        if (!v.empty() && v.back() == '\r')
+            v.pop_back();
+        return v;
+    };
+    while (std::getline(in, zeile)) {
+        if (zeile.rfind("Message____: ", 0) == 0)
+            message = wert(zeile, "Message____: ");
+        else if (zeile.rfind("Funktion___: ", 0) == 0)
+            funktion = wert(zeile, "Funktion___: ");
+        else if (zeile.rfind("ErrorCode__: ", 0) == 0)
+            aus.push_back(funktion + " | " + message + " | " + wert(zeile, "ErrorCode__: "));
+    }
+    return aus;
+}
+
+void TestLauf_LogLeeren(const TestLauf& l)
+{
+    std::error_code f;
+    fs::remove(l.arbeit + "/Msg/Morquelin.Txt", f);
+}
+
+void TestLauf_Werk()
+{
+    using namespace std::chrono;
+    sys_days von = year{2025} / January / 1, bis = year{2025} / January / 31;
+    for (sys_days t = von; t <= bis; t += days{1}) {
+        year_month_day d{t};
+        weekday w{t};
+        int wtg = static_cast<int>(w.iso_encoding());
+        // The ISO week is the week of the Thursday of the day's week.
+        sys_days donnerstag = t + days{4 - wtg};
+        year_month_day dd{donnerstag};
+        int woche = static_cast<int>((donnerstag - sys_days{dd.year() / January / 1}).count() / 7 + 1);
+        int jtg = static_cast<int>((t - sys_days{d.year() / January / 1}).count() + 1);
+        char text[16];
+        std::snprintf(text, sizeof text, "%04d%02u%02u", static_cast<int>(d.year()),
+                      static_cast<unsigned>(d.month()), static_cast<unsigned>(d.day()));
+        sql("INSERT INTO Nrd133Bak (BakDtm, BakJhr, BakMon, BakTag, BakWch, BakWtg, BakJtg) "
+            "VALUES (to_date(?, 'yyyymmdd'), ?, ?, ?, ?, ?, ?)",
+            {text, static_cast<int>(d.year()), static_cast<int>(static_cast<unsigned>(d.month())),
+             static_cast<int>(static_cast<unsigned>(d.day())), woche, wtg, jtg});
+        sql("INSERT INTO Nrd133Kal (KalNum, KalDtm, KalBtp) VALUES ('K1', to_date(?, 'yyyymmdd'), 'A')",
+            {text});
+    }
+    sql("INSERT INTO Nrd533Emo (EmoEmo, EmoTtp, EmoTxt, EmoBeg, EmoEnd, EmoArt, EmoPmo) "
+        "VALUES ('TAG', 'A', 'Frueh', 360, 840, 0, 'PT')",
+        {});
+    sql("INSERT INTO Nrd535Pms (PmsNum, PmsBeg, PmsEnd, PmsInt, PmsPse, PmsBzt, PmsPrz) "
+        "VALUES ('P1', 540, 555, 0, 15, 0, 0)",
+        {});
+    sql("INSERT INTO Nrd536Pmz (PmzPmo, PmzPms, PmzGvo, PmzGbi) VALUES ('PT', 'P1', "
+        "to_date('20240101', 'yyyymmdd'), to_date('20261231', 'yyyymmdd'))",
+        {});
+    sql("INSERT INTO Nrd530Apg (ApgApg, ApgBez) VALUES ('G1', 'Gruppe 1')", {});
+    sql("INSERT INTO Nrd532Aem (AemKng, AemApg, AemEmo, AemGvo, AemGbi, AemBez, AemKal) "
+        "VALUES (1, 'G1', 'TAG', to_date('20240101', 'yyyymmdd'), NULL, 'TAG', 'K1')",
+        {});
+    for (const char* apl : {"P1", "P2"})
+        sql("INSERT INTO Nrd531Apl (AplApl, AplBez, AplApg) VALUES (?, 'Platz', 'G1')", {apl});
+}
+
+void TestLauf_Parameter(int art, int aak, int von, int bis)
+{
+    sql("INSERT INTO Nrd591Nzp (NzpAkz, NzpGvn, NzpGbi, NzpAak, NzpAwt, NzpKjh, NzpKmn, NzpKwo, "
+        "NzpKtg, NzpAan, NzpVfh, NzpNfh, NzpMrk, NzpAus) VALUES (?, add_days(trunc(sysdate()), ?), "
+        "add_days(trunc(sysdate()), ?), ?, 0, 0, 0, 0, 0, 5, 6, 7, 0, 'ALT')",
+        {art, von, bis, aak});
+}
+
+void TestLauf_AlleParameter(bool art5)
+{
+    for (int art : {1, 2, 3, 4, 5, 7, 9})
+        TestLauf_Parameter(art, art != 5 || art5 ? 1 : 0);
+}
+
+void TestLauf_Arbeitsgang(const std::string& apk, const std::string& app, int sts)
+{
+    if (TestDb_Wert("SELECT count(*) FROM Nrd501Apk WHERE ApkApk = ?", {apk}) == "0")
+        sql("INSERT INTO Nrd501Apk (ApkApk, ApkTnr, ApkBz1) VALUES (?, 'T-1', 'Teil')", {apk});
+    sql("INSERT INTO Nrd504App (AppApk, AppApp, AppBz1, AppSts) VALUES (?, ?, 'Gang', ?)",
+        {apk, app, sts});
+}
+
+void TestLauf_Meldung(int bnr, int lfn, const std::string& apl, const std::string& apk,
+                      const std::string& app, const std::string& zeit, const std::string& msk,
+                      const std::string& ubg, const std::string& objtyp)
+{
+    sql("INSERT INTO Nrd560Mel (KeyBnr, KeyLfn, ObjTyp, KeyPnr, KeyApl, KeyApk, KeyApp, KeyDat, "
+        "KeyUhr, KeySek, KeyUbg, MelMsk, MelFcd, MelDat) VALUES (?, ?, ?, '        ', ?, ?, ?, "
+        "to_date(?, 'yyyymmddHH24MISS'), to_date(?, 'yyyymmddHH24MISS'), '00', ?, ?, 'A01', "
+        "sysdate())",
+        {bnr, lfn, objtyp, apl, apk, app, zeit, zeit, ubg.empty() ? TestWert(nullptr) : TestWert(ubg),
+         msk});
+}
+
+void TestLauf_Arbeitstag(int bnr, const std::string& apl, const std::string& apk,
+                         const std::string& app, const std::string& tag)
+{
+    TestLauf_Meldung(bnr, 1, apl, apk, app, tag + "070000", "AB");
+    TestLauf_Meldung(bnr, 2, apl, apk, app, tag + "080000", "AU", "0815");
+    TestLauf_Meldung(bnr, 3, apl, apk, app, tag + "083000", "AW");
+    TestLauf_Meldung(bnr, 4, apl, apk, app, tag + "100000", "AE");
+}
+
+void TestLauf_Merker(const std::string& apl, const std::string& apk, const std::string& app,
+                     const std::string& pnr, int bnr, const std::string& kng, const std::string& mdt)
+{
+    sql("INSERT INTO Nrd563Mrk (MrkKng, MrkApl, MrkApk, MrkApp, MrkPnr, MrkBnr, MrkObj, MrkMdt, "
+        "MrkDat) VALUES (?, ?, ?, ?, ?, ?, 'M_A', to_date(?, 'yyyymmddHH24MISS'), sysdate())",
+        {kng, apl, apk, app, pnr, bnr, mdt});
+}
+
+void TestLauf_Fehlerzeile(const std::string& apk, const std::string& app, const std::string& ber,
+                          const std::string& fun)
+{
+    sql("INSERT INTO Nrd554Err (ErrEdt, ErrBer, ErrApl, ErrApk, ErrApp, ErrFnr, ErrBnr, ErrFun, "
+        "ErrDat, ErrObj) VALUES (to_date('20250105101010', 'yyyymmddHH24MISS'), ?, 'P1', ?, ?, "
+        "7011, 0, ?, sysdate(), 'M_A')",
+        {ber, apk, app, fun});
+}
+
+void TestLauf_AlterSatz(int sa, const std::string& apl, const std::string& apk,
+                        const std::string& app, const std::string& dtm)
+{
+    sql("INSERT INTO Nrd590Nza (NzaSa, NzaApl, NzaApk, NzaApp, NzaPnr, NzaDtm, NzaEdt, NzaNza, "
+        "NzaBzA, NzaErf) VALUES (?, ?, ?, ?, '        ', to_date(?, 'yyyymmddHH24MISS'), "
+        "to_date(?, 'yyyymmddHH24MISS'), 1.0, 1.0, 'ALT')",
+        {sa, apl, apk, app, dtm, dtm});
+}
+
+std::vector<std::string> TestLauf_Zeilen(const std::string& select)
+{
+    std::vector<std::string> aus;
+    for (const auto& z : TestDb_Abfrage(select)) {
+        std::string s;
+        for (std::size_t i = 0; i < z.size(); ++i)
+            s += (i ? "|" : "") + z[i];
+        aus.push_back(s);
+    }
+    std::sort(aus.begin(), aus.end());
+    return aus;
+}
+
+std::map<std::string, std::vector<std::string>> TestLauf_Bestand(Backend b)
+{
+    std::map<std::string, std::vector<std::string>> bestand;
+    auto tabellen = TestDb_Abfrage(
+        b == Backend::SQLite
+            ? "SELECT name FROM sqlite_master WHERE type = 'table'"
+            : "SELECT table_schema || '.' || table_name FROM information_schema.tables "
+              "WHERE table_schema IN ('public', 'ndsystem') AND table_type = 'BASE TABLE'");
+    for (const auto& t : tabellen)
+        bestand[t[0]] = TestLauf_Zeilen("SELECT * FROM " + t[0]);
+    return bestand;
+}
+
+void LaufTest::SetUp()
+{
+    DbTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    ASSERT_TRUE(fs::exists(std::string(LZA_BINARY_DIR) + "/lza"))
+        << "build lza first: ninja -C " << LZA_BINARY_DIR << " lza";
+    ASSERT_EQ(TestLauf_Anlegen(lauf), "");
+    ASSERT_EQ(TestLauf_Konfigurieren(lauf, GetParam()), "");
+}
+
+void LaufTest::TearDown()
+{
+    TestLauf_Entfernen(lauf);
+}
+
+void LaufTest::Frisch()
+{
+    ASSERT_EQ(TestDb_Frisch(GetParam()), "");
+    ASSERT_EQ(TestLauf_Konfigurieren(lauf, GetParam()), "");
+    TestLauf_LogLeeren(lauf);
+}
+
+TestLaufErgebnis LaufTest::Laufen(const std::vector<std::string>& argumente)
+{
+    TestLaufErgebnis e = TestLauf_Ausfuehren(lauf, argumente);
+    EXPECT_TRUE(e.beendet) << "signal " << e.signal << (e.zeitUeberschritten ? ", timed out" : "")
+                           << "\nstderr: " << e.fehler;
+    EXPECT_EQ(e.code, 0);
+    return e;
+}

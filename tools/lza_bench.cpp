@@ -1,0 +1,226 @@
+// lza-bench: the evaluation's speed on a synthetic plant.
+//
+//   lza-bench [--objekte N] [--tage T] [--faktor F] [--seed S] LOGIN PASSWORD SERVICE
+//
+// Loads a deterministic plant into an empty database (the schema applied):
+// N order operations, each booked at one of N/5 work places (at least 4) in
+// two groups with a day shift model, with T calendar days of booking messages
+// (setup, work, an interruption, on working days); with --faktor F the
+// booking messages and evaluation records also hold F times as many rows of
+// other objects outside the range. Then it runs a range evaluation over the N
+// operations in this process, and, for comparison, as many bare one-row
+// inserts on a scratch table as the evaluation made writes, each committed on
+// its own. It prints objects and rows written per second, the ratio of the
+// two times, and the process's peak memory.
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "main/Lza_Ermitteln.h"
+#include "main/Msg.h"
+#include "sql/Sitzung.h"
+#include "tools/Anlage.h"
+
+namespace {
+
+using Uhr = std::chrono::steady_clock;
+
+double sekunden(Uhr::time_point a, Uhr::time_point b)
+{
+    return std::chrono::duration<double>(b - a).count();
+}
+
+std::string hhmmss(int minuten)
+{
+    char s[8];
+    std::snprintf(s, sizeof s, "%02d%02d00", (minuten / 60) % 100, (minuten % 60 + 60) % 60);
+    return s;
+}
+
+struct Plan {
+    int objekte = 50;
+    int tage = 14;
+    int faktor = 0;
+    unsigned seed = 1;
+};
+
+// The messages of one object on one working day: setup, work with one
+// interruption, a jitter of a few minutes drawn from the generator.
+void tagesMeldungen(std::mt19937& zufall, int32_t bnr, const std::string& apl, const std::string& apk,
+                    Tag t)
+{
+    std::uniform_int_distribution<int> jitter(0, 9);
+    int rb = 365 + jitter(zufall), re = rb + 20 + jitter(zufall), au = 580 + jitter(zufall) * 3;
+    int aw = au + 10 + jitter(zufall), ae = 820 + jitter(zufall);
+    struct M {
+        int minute;
+        const char* art;
+        const char* ubg;
+    } const meldungen[] = {{rb, "RB", ""},  {re, "RE", ""},   {re, "AB", ""},
+                           {au, "AU", "0815"}, {aw, "AW", ""}, {ae, "AE", ""}};
+    int32_t lfn = 0;
+    for (const M& m : meldungen)
+        Anlage_Meldung(bnr, ++lfn, apl, apk, "0010", t, hhmmss(m.minute), m.art, m.ubg);
+}
+
+int32_t laden(const Plan& p, Tag erster)
+{
+    std::mt19937 zufall(p.seed);
+    Tag kalender = Tag_Plus(erster, -40);
+    Anlage_Kalender(kalender, p.tage + 400);
+    Anlage_Schichtmodelle(kalender);
+    Anlage_Gruppe("G1", "Gruppe 1", "TAG", kalender);
+    Anlage_Gruppe("G2", "Gruppe 2", "TAG", kalender);
+    int plaetze = p.objekte / 5 < 4 ? 4 : p.objekte / 5;
+    std::vector<std::string> apl;
+    for (int i = 0; i < plaetze; ++i) {
+        char n[16];
+        std::snprintf(n, sizeof n, "P%05d", i);
+        apl.push_back(n);
+        Anlage_Platz(n, n, i % 2 ? "G2" : "G1", i % 3 == 0 ? "TAG" : "", kalender);
+    }
+    Anlage_Parameter(true);
+    int32_t bnr = 0;
+    auto objekt = [&](const std::string& apk, const std::string& platz, bool stammdaten) {
+        if (stammdaten) {
+            Anlage_Auftrag(apk, "T-" + apk, apk);
+            Anlage_Arbeitsgang(apk, "0010", apk, 0);
+        }
+        for (int d = 0; d < p.tage; ++d) {
+            Tag t = Tag_Plus(erster, d);
+            if (Tag_Wochentag(t) <= 5)
+                tagesMeldungen(zufall, ++bnr, platz, apk, t);
+        }
+    };
+    for (int i = 0; i < p.objekte; ++i) {
+        char apk[16];
+        std::snprintf(apk, sizeof apk, "B%06d", i);
+        objekt(apk, apl[static_cast<std::size_t>(i) % apl.size()], true);
+    }
+    // Rows of other objects, outside the range: messages and records.
+    for (int i = 0; i < p.objekte * p.faktor; ++i) {
+        char apk[16];
+        std::snprintf(apk, sizeof apk, "Z%06d", i);
+        objekt(apk, apl[static_cast<std::size_t>(i) % apl.size()], false);
+        for (int d = 0; d < p.tage; ++d) {
+            std::string tag = Tag_Text(Tag_Plus(erster, d));
+            Anlage_Sql("INSERT INTO Nrd590Nza (NzaSa, NzaApl, NzaApk, NzaApp, NzaPnr, NzaDtm, NzaEdt, "
+                       "NzaNza, NzaErf) VALUES (4, ?, ?, '0010', 'Frueh', to_date(?, "
+                       "'yyyymmddHH24MISS'), to_date(?, 'yyyymmddHH24MISS'), 420.0, 'Quivar')",
+                       {apl[static_cast<std::size_t>(i) % apl.size()], apk, tag + "060000",
+                        tag + "140000"});
+        }
+    }
+    return Anlage_Ende();
+}
+
+// CPU seconds (user and system) the process has used.
+double cpu()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_utime.tv_sec + r.ru_stime.tv_sec + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+}
+
+long spitzeMiB()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_maxrss / 1024;  // ru_maxrss is in KiB on Linux
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Plan p;
+    std::vector<const char*> frei;
+    for (int i = 1; i < argc; ++i) {
+        auto zahl = [&](int& ziel) {
+            if (i + 1 < argc)
+                ziel = std::atoi(argv[++i]);
+        };
+        if (std::strcmp(argv[i], "--objekte") == 0)
+            zahl(p.objekte);
+        else if (std::strcmp(argv[i], "--tage") == 0)
+            zahl(p.tage);
+        else if (std::strcmp(argv[i], "--faktor") == 0)
+            zahl(p.faktor);
+        else if (std::strcmp(argv[i], "--seed") == 0) {
+            int s = 1;
+            zahl(s);
+            p.seed = static_cast<unsigned>(s);
+        } else
+            frei.push_back(argv[i]);
+    }
+    if (frei.size() != 3) {
+        std::fprintf(stderr,
+                     "usage: lza-bench [--objekte N] [--tage T] [--faktor F] [--seed S] LOGIN PASSWORD "
+                     "SERVICE\n");
+        return 2;
+    }
+    if (sql::Verbinden(frei[0], frei[1], frei[2]) != 0) {
+        std::fprintf(stderr, "lza-bench: connect failed\n");
+        return 1;
+    }
+    // The plant's messages end last week, so every interval is closed.
+    Tag erster = Tag_Plus(Tag_Heute(), -(p.tage + 7));
+    auto t0 = Uhr::now();
+    if (laden(p, erster) != 0)
+        return 1;
+    auto t1 = Uhr::now();
+
+    Msg_Init(7, "lza-bench.log");
+    sql::Zaehler vorher = sql::Sitzung_Zaehler();
+    double c1 = cpu();
+    const char* args[] = {"lza", "B000000", "00000", "B999999", "99999", "BENCH"};
+    Lza_Verarbeiten(6, args);
+    auto t2 = Uhr::now();
+    double c2 = cpu();
+    uint64_t schreib = sql::Sitzung_Zaehler().schreibvorgaenge - vorher.schreibvorgaenge;
+    uint64_t anweis = sql::Sitzung_Zaehler().anweisungen - vorher.anweisungen;
+
+    // The same number of bare one-row writes, each committed on its own.
+    sql::Sitzung* s = sql::Aktuell();
+    const sql::Anweisung anlegen{"Bench", "CREATE TABLE lza_bench (k integer NOT NULL PRIMARY KEY, t "
+                                          "varchar(20))"};
+    const sql::Anweisung einfuegen{"Bench", "INSERT INTO lza_bench (k, t) VALUES (?, ?)"};
+    const sql::Anweisung weg{"Bench", "DROP TABLE lza_bench"};
+    sql::Werte keine;
+    s->ausfuehren(anlegen, keine, nullptr, nullptr);
+    auto t3 = Uhr::now();
+    double c3 = cpu();
+    for (uint64_t i = 0; i < schreib; ++i) {
+        sql::Werte w;
+        w.ganz(static_cast<int64_t>(i));
+        w.text("bare write");
+        if (s->schreiben(einfuegen, w) != 0) {
+            std::fprintf(stderr, "lza-bench: bare write failed\n");
+            return 1;
+        }
+    }
+    auto t4 = Uhr::now();
+    double c4 = cpu();
+    s->ausfuehren(weg, keine, nullptr, nullptr);
+
+    double lauf = sekunden(t1, t2), bare = sekunden(t3, t4);
+    std::printf("service            %s\n", frei[2]);
+    std::printf("plant              %d operations, %d days, %d x other rows, seed %u (loaded in %.1f s)\n",
+                p.objekte, p.tage, p.faktor, p.seed, sekunden(t0, t1));
+    std::printf("evaluation         %.3f s (%.3f s CPU), %.1f objects/s, %.4f s per object\n", lauf,
+                c2 - c1, p.objekte / lauf, lauf / p.objekte);
+    std::printf("writes             %llu (%.0f rows written/s), %llu statements in all\n",
+                static_cast<unsigned long long>(schreib), schreib / lauf,
+                static_cast<unsigned long long>(anweis));
+    std::printf("bare writes        %.3f s (%.3f s CPU) for %llu\n", bare, c4 - c3,
+                static_cast<unsigned long long>(schreib));
+    std::printf("ratio              %.2f\n", bare > 0 ? lauf / bare : 0.0);
+    std::printf("peak memory        %ld MiB\n", spitzeMiB());
+    return 0;
+}
