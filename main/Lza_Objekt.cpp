@@ -71,14 +71,21 @@ void summieren(NzaSatz& summe, const NzaSatz& zeile)
         summe.*spalte = Dauer_Addieren(summe.*spalte, zeile.*spalte);
 }
 
-// The fields both totals share: kind, person, program, markers, part number.
-void summenKopf(NzaSatz& r, int32_t sa)
+// The part number of the record's order; empty when the order header cannot
+// be read (the failed read clears it).
+void teilenummer(const NzaSatz& r, char (&tnr)[21])
 {
     ApkSatz apk;
     Text_Setzen(apk.ApkApk, r.NzaApk);
-    Apk_PKeyReadk(apk);  // a failed read leaves ApkTnr empty
+    Apk_PKeyReadk(apk);
+    Text_Setzen(tnr, apk.ApkTnr);
+}
+
+// The fields both totals share: kind, person, program, markers, part number.
+void summenKopf(NzaSatz& r, int32_t sa, const char (&tnr)[21])
+{
     r.NzaSa = sa;
-    Text_Setzen(r.NzaTnr, apk.ApkTnr);
+    Text_Setzen(r.NzaTnr, tnr);
     Text_Setzen(r.NzaPnr, "        ");
     Text_Setzen(r.NzaErf, kProgramm);
     Text_Setzen(r.NzaBmk, "BG");
@@ -138,7 +145,9 @@ void Nza_M_A_Loeschen(MelSatz job)
 
 void Nza_M_A_LaufzeitApl(NzaSatz r)
 {
-    summenKopf(r, 5);
+    char tnr[21];
+    teilenummer(r, tnr);
+    summenKopf(r, 5, tnr);
     Nza_LaufzeitAplSumme(r);
     int32_t st = Nza_PKeyIns(r);
     if (st != 0)
@@ -160,6 +169,8 @@ void Nza_M_A_LaufzeitGesamt(MelSatz job)
 {
     NzaSatz t{};
     Text_Setzen(t.NzaApk, job.KeyApk);
+    char tnr[21];
+    teilenummer(t, tnr);
     AppSatz app;
     Text_Setzen(app.AppApk, job.KeyApk);
     Text_Setzen(app.AppApp, job.KeyApp);
@@ -168,7 +179,7 @@ void Nza_M_A_LaufzeitGesamt(MelSatz job)
         Lza_Melden("Nza_M_A_LaufzeitGesamt", "App_PKeyReadk", st);
         return;
     }
-    summenKopf(t, 8);
+    summenKopf(t, 8, tnr);
     Text_Setzen(t.NzaApl, "          ");
     Text_Setzen(t.NzaApp, job.KeyApp);
     Nza_LaufzeitGesamtSumme(t);

@@ -52,7 +52,9 @@ int32_t EinzelnLesen(Modul& m, const Anweisung& a, const Eingabe& e)
     Sitzung* s = Aktuell();
     if (!s)
         return setzen(kNichtVerbunden);
-    Werte zeilen;
+    // One list serves every single-row read, so that reads do not allocate.
+    static Werte zeilen;
+    zeilen.leeren();
     std::size_t spalten = 0;
     int32_t st = s->ausfuehren(a, e.werte(), &zeilen, &spalten);
     if (st != kOk)
@@ -64,7 +66,8 @@ int32_t EinzelnLesen(Modul& m, const Anweisung& a, const Eingabe& e)
         return setzen(kMehrAlsEineZeile);
     if (nullOhneIndikator(a.indikator, zeilen, 0, spalten))
         return setzen(kNullOhneIndikator);
-    m.zeile = std::move(zeilen);
+    m.zeile.leeren();
+    m.zeile.anhaengen(zeilen, 0, spalten);
     return setzen(kOk);
 }
 
@@ -73,15 +76,17 @@ int32_t Oeffnen(Cursor& c, const Anweisung& a, const Eingabe& e)
     Sitzung* s = Aktuell();
     if (!s)
         return setzen(kNichtVerbunden);
-    // Opening an open cursor runs its query anew.
-    Werte zeilen;
+    // Opening an open cursor runs its query anew. The rows go into the
+    // cursor's own list, which keeps its room from one opening to the next.
+    c.zeilen.leeren();
     std::size_t spalten = 0;
-    int32_t st = s->ausfuehren(a, e.werte(), &zeilen, &spalten);
+    int32_t st = s->ausfuehren(a, e.werte(), &c.zeilen, &spalten);
     if (st != kOk) {
-        c = Cursor();
+        c.zeilen.leeren();
+        c.offen = false;
+        c.anzahl = c.naechste = c.spalten = 0;
         return setzen(st);
     }
-    c.zeilen = std::move(zeilen);
     c.spalten = spalten;
     c.anzahl = spalten ? c.zeilen.anzahl() / spalten : 0;
     c.naechste = 0;
@@ -108,7 +113,9 @@ int32_t Schliessen(Cursor& c)
 {
     if (!c.offen)
         return setzen(kCursorUngueltig);
-    c = Cursor();  // gives the rows' memory back
+    c.zeilen.leeren();
+    c.offen = false;
+    c.anzahl = c.naechste = c.spalten = 0;
     return setzen(kOk);
 }
 

@@ -45,6 +45,8 @@ struct Puffer {
 
 class Eingabe {
 public:
+    Eingabe() { werte_.reservieren(64, 1024); }
+
     // A field through a buffer: copied into the buffer, then bound.
     template <std::size_t N, std::size_t M>
     Eingabe& text(Puffer<N>& p, const char (&feld)[M])
@@ -189,5 +191,17 @@ int32_t Schliessen(Cursor& c);
 // give fourteen blanks). Plain: the date directly followed by the time.
 void Verbinden8s6s(Puffer<14>& p, std::string_view datum, std::string_view uhr);
 void VerbindenDirekt(Puffer<14>& p, std::string_view datum, std::string_view uhr);
+
+// The same for record fields, read no further than their arrays.
+template <std::size_t N, std::size_t M>
+void Verbinden8s6s(Puffer<14>& p, const char (&datum)[N], const char (&uhr)[M])
+{
+    Verbinden8s6s(p, Text_Von(datum), Text_Von(uhr));
+}
+template <std::size_t N, std::size_t M>
+void VerbindenDirekt(Puffer<14>& p, const char (&datum)[N], const char (&uhr)[M])
+{
+    VerbindenDirekt(p, Text_Von(datum), Text_Von(uhr));
+}
 
 }  // namespace sql

@@ -27,6 +27,14 @@ public:
         texte_.clear();
     }
 
+    // Room for n values and b bytes of text, so that filling the list does not
+    // allocate again.
+    void reservieren(std::size_t n, std::size_t b)
+    {
+        eintraege_.reserve(n);
+        texte_.reserve(b);
+    }
+
     void null() { eintraege_.push_back(Eintrag{Art::Null, 0, {0}}); }
     void ganz(int64_t g)
     {

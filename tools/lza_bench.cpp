@@ -87,11 +87,9 @@ int32_t laden(const Plan& p, Tag erster)
     }
     Anlage_Parameter(true);
     int32_t bnr = 0;
-    auto objekt = [&](const std::string& apk, const std::string& platz, bool stammdaten) {
-        if (stammdaten) {
-            Anlage_Auftrag(apk, "T-" + apk, apk);
-            Anlage_Arbeitsgang(apk, "0010", apk, 0);
-        }
+    auto objekt = [&](const std::string& apk, const std::string& platz) {
+        Anlage_Auftrag(apk, "T-" + apk, apk);
+        Anlage_Arbeitsgang(apk, "0010", apk, 0);
         for (int d = 0; d < p.tage; ++d) {
             Tag t = Tag_Plus(erster, d);
             if (Tag_Wochentag(t) <= 5)
@@ -101,20 +99,38 @@ int32_t laden(const Plan& p, Tag erster)
     for (int i = 0; i < p.objekte; ++i) {
         char apk[16];
         std::snprintf(apk, sizeof apk, "B%06d", i);
-        objekt(apk, apl[static_cast<std::size_t>(i) % apl.size()], true);
+        objekt(apk, apl[static_cast<std::size_t>(i) % apl.size()]);
     }
-    // Rows of other objects, outside the range: messages and records.
-    for (int i = 0; i < p.objekte * p.faktor; ++i) {
-        char apk[16];
-        std::snprintf(apk, sizeof apk, "Z%06d", i);
-        objekt(apk, apl[static_cast<std::size_t>(i) % apl.size()], false);
+    // Rows of other objects, outside the range ("Z" orders at the same work
+    // places): messages and records, each statement writing the rows of all
+    // these objects for one day and one message, numbered by a recursive
+    // query so that the load stays quick on every backend.
+    int andere = p.objekte * p.faktor;
+    if (andere > 0) {
+        std::string n = std::to_string(andere - 1), pl = std::to_string(plaetze);
         for (int d = 0; d < p.tage; ++d) {
-            std::string tag = Tag_Text(Tag_Plus(erster, d));
-            Anlage_Sql("INSERT INTO Nrd590Nza (NzaSa, NzaApl, NzaApk, NzaApp, NzaPnr, NzaDtm, NzaEdt, "
-                       "NzaNza, NzaErf) VALUES (4, ?, ?, '0010', 'Frueh', to_date(?, "
-                       "'yyyymmddHH24MISS'), to_date(?, 'yyyymmddHH24MISS'), 420.0, 'Quivar')",
-                       {apl[static_cast<std::size_t>(i) % apl.size()], apk, tag + "060000",
-                        tag + "140000"});
+            Tag t = Tag_Plus(erster, d);
+            if (Tag_Wochentag(t) > 5)
+                continue;
+            std::string tag = Tag_Text(t);
+            const char* arten[] = {"RB", "RE", "AB", "AU", "AW", "AE"};
+            const char* zeiten[] = {"060500", "063000", "063000", "094000", "100000", "134500"};
+            for (int k = 0; k < 6; ++k) {
+                Anlage_Sql("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < CAST(? AS INTEGER)) "
+                           "INSERT INTO Nrd560Mel (KeyBnr, KeyLfn, ObjTyp, KeyPnr, KeyApl, KeyApk, KeyApp, "
+                           "KeyDat, KeyUhr, KeySek, MelMsk, MelFcd) SELECT ?, i, 'M_A', '        ', "
+                           "'P' || substr(CAST(100000 + i % CAST(? AS INTEGER) AS TEXT), 2), 'Z' || CAST(1000000 + i AS TEXT), "
+                           "'0010', to_date(?, 'yyyymmddHH24MISS'), to_date(?, 'yyyymmddHH24MISS'), '00', ?, "
+                           "'A01' FROM n",
+                           {n, std::to_string(1000000 + d * 10 + k), pl, tag + zeiten[k], tag + zeiten[k],
+                            arten[k]});
+            }
+            Anlage_Sql("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < CAST(? AS INTEGER)) "
+                       "INSERT INTO Nrd590Nza (NzaSa, NzaApl, NzaApk, NzaApp, NzaPnr, NzaDtm, NzaEdt, NzaNza, "
+                       "NzaErf) SELECT 4, 'P' || substr(CAST(100000 + i % CAST(? AS INTEGER) AS TEXT), 2), "
+                       "'Z' || CAST(1000000 + i AS TEXT), '0010', 'Frueh', to_date(?, 'yyyymmddHH24MISS'), "
+                       "to_date(?, 'yyyymmddHH24MISS'), 420.0, 'Quivar' FROM n",
+                       {n, pl, tag + "060000", tag + "140000"});
         }
     }
     return Anlage_Ende();
@@ -174,6 +190,20 @@ int main(int argc, char** argv)
     auto t0 = Uhr::now();
     if (laden(p, erster) != 0)
         return 1;
+    // Steady state before measuring: the load written out of the journal, and
+    // on PostgreSQL the statistics its autovacuum would gather. A statement the
+    // backend does not know simply fails.
+    {
+        sql::Werte keine;
+        const sql::Anweisung schritte[] = {{"Bench", "PRAGMA wal_checkpoint(TRUNCATE)"},
+                                           {"Bench", "ANALYZE"},
+                                           {"Bench", "CHECKPOINT"}};
+        bool pg = std::strncmp(frei[2], "sqlite:", 7) != 0;
+        for (const sql::Anweisung& a : schritte) {
+            if (pg || std::strcmp(a.text, "ANALYZE") != 0)
+                sql::Aktuell()->ausfuehren(a, keine, nullptr, nullptr);
+        }
+    }
     auto t1 = Uhr::now();
 
     Msg_Init(7, "lza-bench.log");

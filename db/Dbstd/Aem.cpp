@@ -23,7 +23,8 @@ auto& P = Dbstd;
 // Both calendar lookups select the day's midnight-to-midnight range, which is
 // what to_char(..., 'yyyymmdd') = day selects, through the calendars' keys.
 // Several assignments valid on the day come in no defined order of their own;
-// begin and model finish the order so that every backend delivers them alike.
+// begin, model, calendar and texts finish the order so that every backend
+// delivers them alike.
 const sql::Anweisung kTag{
     "Aem_Tag",
     "SELECT AemApg, AemEmo, to_char(AemGvo, 'yyyymmdd'), AemBez, AemTxt, AemKal, AemLkz, "
@@ -36,7 +37,7 @@ const sql::Anweisung kTag{
     "AND KalNum = AemKal AND KalDtm >= day_lo(?) AND KalDtm < day_hi(?) "
     "AND BakDtm >= day_lo(?) AND BakDtm < day_hi(?) "
     "AND EXISTS (SELECT 1 FROM Nrd533Emo WHERE EmoEmo = AemEmo AND EmoTtp = KalBtp) "
-    "ORDER BY AemGvo, AemEmo"};
+    "ORDER BY AemGvo, AemEmo, AemKal NULLS LAST, AemBez NULLS LAST, AemTxt NULLS LAST"};
 
 const sql::Anweisung kCount{"Aem_Count",
                             "SELECT count(*) FROM Nrd532Aem WHERE AemApg = ? AND AemKng = 2",

@@ -57,11 +57,11 @@ void kopieren(ApkSatz& r, bool dwnZuerst, bool ausPuffern = false)
     sql::Ausgabe a(P.zeile, ausPuffern);
     a.text(P.Auftrag, r.ApkApk).text(P.Name1, r.ApkBz1).text(P.Name2, r.ApkBz2);
     a.text(P.Kurztext, r.ApkTxt).kurz(r.ApkSts).kurz(r.ApkSis).text(P.Kun, r.ApkKun);
-    a.text(P.Kb[0], r.ApkKb1).text(P.Kb[1], r.ApkKb2).text(P.Dat[0], r.ApkBgs);
-    a.text(P.Dat[1], r.ApkEns).kurz(r.ApkAfo).kurz(r.ApkEaf).text(P.Tnr, r.ApkTnr);
+    a.text(P.Kb[0], r.ApkKb1).text(P.Kb[1], r.ApkKb2).text(P.ApkDat[0], r.ApkBgs);
+    a.text(P.ApkDat[1], r.ApkEns).kurz(r.ApkAfo).kurz(r.ApkEaf).text(P.Tnr, r.ApkTnr);
     a.text(P.Tb[0], r.ApkTb1).text(P.Tb[1], r.ApkTb2).zahl(r.ApkSme).zahl(r.ApkIme);
-    a.text(P.Mee, r.ApkMee).text(P.Dat[2], r.ApkBdiDat).text(P.Uhr[0], r.ApkBdiUhr);
-    a.text(P.Dat[3], r.ApkEdiDat).text(P.Uhr[1], r.ApkEdiUhr).text(P.Fbe, r.ApkFbe);
+    a.text(P.Mee, r.ApkMee).text(P.ApkDat[2], r.ApkBdiDat).text(P.ApkUhr[0], r.ApkBdiUhr);
+    a.text(P.ApkDat[3], r.ApkEdiDat).text(P.ApkUhr[1], r.ApkEdiUhr).text(P.Fbe, r.ApkFbe);
     a.text(P.Kst, r.ApkKst).text(P.Zf[0], r.ApkZf1).text(P.Zf[1], r.ApkZf2).text(P.Zf[2], r.ApkZf3);
     a.text(P.Knz, r.ApkKnz).kurz(r.ApkSsn);
     if (dwnZuerst)
@@ -76,7 +76,7 @@ void texteUndZahlen(sql::Eingabe& e, ApkSatz& r)
 {
     e.text(P.Name1, r.ApkBz1).text(P.Name2, r.ApkBz2).text(P.Kurztext, r.ApkTxt);
     e.text(P.Kun, r.ApkKun).text(P.Kb[0], r.ApkKb1).text(P.Kb[1], r.ApkKb2);
-    e.text(P.Dat[0], r.ApkBgs).text(P.Dat[1], r.ApkEns).text(P.Tnr, r.ApkTnr);
+    e.text(P.ApkDat[0], r.ApkBgs).text(P.ApkDat[1], r.ApkEns).text(P.Tnr, r.ApkTnr);
     e.text(P.Tb[0], r.ApkTb1).text(P.Tb[1], r.ApkTb2).text(P.Mee, r.ApkMee);
 }
 
@@ -117,8 +117,8 @@ int32_t Apk_PKeyIns(ApkSatz& r)
     sql::Eingabe e;
     e.text(P.Auftrag, r.ApkApk).text(P.Name1, r.ApkBz1).text(P.Name2, r.ApkBz2);
     e.text(P.Kurztext, r.ApkTxt).kurz(r.ApkSts).kurz(r.ApkSis).text(P.Kun, r.ApkKun);
-    e.text(P.Kb[0], r.ApkKb1).text(P.Kb[1], r.ApkKb2).text(P.Dat[0], r.ApkBgs);
-    e.text(P.Dat[1], r.ApkEns).kurz(r.ApkAfo).kurz(r.ApkEaf).text(P.Tnr, r.ApkTnr);
+    e.text(P.Kb[0], r.ApkKb1).text(P.Kb[1], r.ApkKb2).text(P.ApkDat[0], r.ApkBgs);
+    e.text(P.ApkDat[1], r.ApkEns).kurz(r.ApkAfo).kurz(r.ApkEaf).text(P.Tnr, r.ApkTnr);
     e.text(P.Tb[0], r.ApkTb1).text(P.Tb[1], r.ApkTb2).zahl(r.ApkSme).zahl(r.ApkIme);
     e.text(P.Mee, r.ApkMee).text(P.Fbe, r.ApkFbe).text(P.Kst, r.ApkKst);
     e.text(P.Zf[0], r.ApkZf1).text(P.Zf[1], r.ApkZf2).text(P.Zf[2], r.ApkZf3);

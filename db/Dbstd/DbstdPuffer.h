@@ -46,6 +46,8 @@ struct DbstdPuffer : sql::Modul {
     sql::Puffer<6> Uhr[8];
     sql::Puffer<14> DatZeit[8];
     sql::Puffer<14> Schreibzeit;   // AppDat as read
+    sql::Puffer<8> ApkDat[4];      // the order header's own date buffers
+    sql::Puffer<6> ApkUhr[2];
     // texts of single tables
     sql::Puffer<20> Tnr;           // ApkTnr
     sql::Puffer<7> Kun;            // ApkKun
