@@ -1,6 +1,7 @@
 // lza-bench: the evaluation's speed on a synthetic plant.
 //
-//   lza-bench [--objekte N] [--tage T] [--faktor F] [--seed S] LOGIN PASSWORD SERVICE
+//   lza-bench [--objekte N] [--tage T] [--faktor F] [--wiederholen W] [--seed S]
+//             LOGIN PASSWORD SERVICE
 //
 // Loads a deterministic plant into an empty database (the schema applied):
 // N order operations, each booked at one of N/5 work places (at least 4) in
@@ -10,10 +11,12 @@
 // other objects outside the range. Then it runs a range evaluation over the N
 // operations in this process, and, for comparison, as many bare one-row
 // inserts on a scratch table as the evaluation made writes, each committed on
-// its own. It prints objects and rows written per second, the ratio of the
-// two times, and the process's peak memory.
+// its own; both W times in turn (default 3). It prints the medians: objects
+// and rows written per second, the ratio of the two times, and the process's
+// peak memory.
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -47,8 +50,15 @@ struct Plan {
     int objekte = 50;
     int tage = 14;
     int faktor = 0;
+    int wiederholen = 3;
     unsigned seed = 1;
 };
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
 
 // The messages of one object on one working day: setup, work with one
 // interruption, a jitter of a few minutes drawn from the generator.
@@ -168,6 +178,8 @@ int main(int argc, char** argv)
             zahl(p.tage);
         else if (std::strcmp(argv[i], "--faktor") == 0)
             zahl(p.faktor);
+        else if (std::strcmp(argv[i], "--wiederholen") == 0)
+            zahl(p.wiederholen);
         else if (std::strcmp(argv[i], "--seed") == 0) {
             int s = 1;
             zahl(s);
@@ -177,8 +189,8 @@ int main(int argc, char** argv)
     }
     if (frei.size() != 3) {
         std::fprintf(stderr,
-                     "usage: lza-bench [--objekte N] [--tage T] [--faktor F] [--seed S] LOGIN PASSWORD "
-                     "SERVICE\n");
+                     "usage: lza-bench [--objekte N] [--tage T] [--faktor F] [--wiederholen W] "
+                     "[--seed S] LOGIN PASSWORD SERVICE\n");
         return 2;
     }
     if (sql::Verbinden(frei[0], frei[1], frei[2]) != 0) {
@@ -207,48 +219,61 @@ int main(int argc, char** argv)
     auto t1 = Uhr::now();
 
     Msg_Init(7, "lza-bench.log");
-    sql::Zaehler vorher = sql::Sitzung_Zaehler();
-    double c1 = cpu();
-    const char* args[] = {"lza", "B000000", "00000", "B999999", "99999", "BENCH"};
-    Lza_Verarbeiten(6, args);
-    auto t2 = Uhr::now();
-    double c2 = cpu();
-    uint64_t schreib = sql::Sitzung_Zaehler().schreibvorgaenge - vorher.schreibvorgaenge;
-    uint64_t anweis = sql::Sitzung_Zaehler().anweisungen - vorher.anweisungen;
-
-    // The same number of bare one-row writes, each committed on its own.
     sql::Sitzung* s = sql::Aktuell();
     const sql::Anweisung anlegen{"Bench", "CREATE TABLE lza_bench (k integer NOT NULL PRIMARY KEY, t "
                                           "varchar(20))"};
     const sql::Anweisung einfuegen{"Bench", "INSERT INTO lza_bench (k, t) VALUES (?, ?)"};
+    const sql::Anweisung leeren{"Bench", "DELETE FROM lza_bench"};
     const sql::Anweisung weg{"Bench", "DROP TABLE lza_bench"};
     sql::Werte keine;
     s->ausfuehren(anlegen, keine, nullptr, nullptr);
-    auto t3 = Uhr::now();
-    double c3 = cpu();
-    for (uint64_t i = 0; i < schreib; ++i) {
-        sql::Werte w;
-        w.ganz(static_cast<int64_t>(i));
-        w.text("bare write");
-        if (s->schreiben(einfuegen, w) != 0) {
-            std::fprintf(stderr, "lza-bench: bare write failed\n");
-            return 1;
+
+    // The evaluation and the bare writes take turns, `wiederholen` times; the
+    // medians are reported, so that a passing disturbance of the machine does
+    // not decide the figures. Each evaluation repeats the whole range (it
+    // deletes what the one before wrote).
+    std::vector<double> laeufe, bares, cpuLauf, cpuBare;
+    uint64_t schreib = 0, anweis = 0;
+    for (int w = 0; w < p.wiederholen; ++w) {
+        sql::Zaehler vorher = sql::Sitzung_Zaehler();
+        double c1 = cpu();
+        auto a = Uhr::now();
+        const char* args[] = {"lza", "B000000", "00000", "B999999", "99999", "BENCH"};
+        Lza_Verarbeiten(6, args);
+        laeufe.push_back(sekunden(a, Uhr::now()));
+        cpuLauf.push_back(cpu() - c1);
+        schreib = sql::Sitzung_Zaehler().schreibvorgaenge - vorher.schreibvorgaenge;
+        anweis = sql::Sitzung_Zaehler().anweisungen - vorher.anweisungen;
+
+        // As many bare one-row writes, each committed on its own.
+        s->schreiben(leeren, keine);
+        double c3 = cpu();
+        auto b = Uhr::now();
+        for (uint64_t i = 0; i < schreib; ++i) {
+            sql::Werte v;
+            v.ganz(static_cast<int64_t>(i));
+            v.text("bare write");
+            if (s->schreiben(einfuegen, v) != 0) {
+                std::fprintf(stderr, "lza-bench: bare write failed\n");
+                return 1;
+            }
         }
+        bares.push_back(sekunden(b, Uhr::now()));
+        cpuBare.push_back(cpu() - c3);
     }
-    auto t4 = Uhr::now();
-    double c4 = cpu();
     s->ausfuehren(weg, keine, nullptr, nullptr);
 
-    double lauf = sekunden(t1, t2), bare = sekunden(t3, t4);
+    double lauf = median(laeufe), bare = median(bares);
     std::printf("service            %s\n", frei[2]);
     std::printf("plant              %d operations, %d days, %d x other rows, seed %u (loaded in %.1f s)\n",
                 p.objekte, p.tage, p.faktor, p.seed, sekunden(t0, t1));
-    std::printf("evaluation         %.3f s (%.3f s CPU), %.1f objects/s, %.4f s per object\n", lauf,
-                c2 - c1, p.objekte / lauf, lauf / p.objekte);
+    std::printf("evaluation         %.3f s (%.3f s CPU), %.1f objects/s, %.4f s per object "
+                "(median of %d)\n",
+                lauf, median(cpuLauf), p.objekte / lauf, lauf / p.objekte, p.wiederholen);
     std::printf("writes             %llu (%.0f rows written/s), %llu statements in all\n",
                 static_cast<unsigned long long>(schreib), schreib / lauf,
                 static_cast<unsigned long long>(anweis));
-    std::printf("bare writes        %.3f s (%.3f s CPU) for %llu\n", bare, c4 - c3,
+    std::printf("bare writes        %.3f s (%.3f s CPU) for %llu\n", bare, median(cpuBare),
                 static_cast<unsigned long long>(schreib));
     std::printf("ratio              %.2f\n", bare > 0 ? lauf / bare : 0.0);
     std::printf("peak memory        %ld MiB\n", spitzeMiB());
