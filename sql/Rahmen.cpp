@@ -71,6 +71,14 @@ int32_t EinzelnLesen(Modul& m, const Anweisung& a, const Eingabe& e)
     return setzen(kOk);
 }
 
+int32_t ZahlLesen(Modul& m, const Anweisung& a, const Eingabe& e, int32_t& wert)
+{
+    int32_t st = EinzelnLesen(m, a, e);
+    if (st == kOk)
+        Ausgabe(m.zeile).ganz(wert);
+    return st;
+}
+
 int32_t Oeffnen(Cursor& c, const Anweisung& a, const Eingabe& e)
 {
     Sitzung* s = Aktuell();

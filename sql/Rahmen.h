@@ -182,6 +182,8 @@ struct Cursor {
 
 int32_t Schreiben(const Anweisung& a, const Eingabe& e);
 int32_t EinzelnLesen(Modul& m, const Anweisung& a, const Eingabe& e);
+// A count or other single number: `wert` is set only on status 0.
+int32_t ZahlLesen(Modul& m, const Anweisung& a, const Eingabe& e, int32_t& wert);
 int32_t Oeffnen(Cursor& c, const Anweisung& a, const Eingabe& e);
 int32_t Holen(Modul& m, Cursor& c);
 int32_t Schliessen(Cursor& c);

@@ -276,6 +276,13 @@ int main(int argc, char** argv)
     std::printf("bare writes        %.3f s (%.3f s CPU) for %llu\n", bare, median(cpuBare),
                 static_cast<unsigned long long>(schreib));
     std::printf("ratio              %.2f\n", bare > 0 ? lauf / bare : 0.0);
+    std::printf("turns              evaluation");
+    for (double t : laeufe)
+        std::printf(" %.2f", t);
+    std::printf(" s, bare writes");
+    for (double t : bares)
+        std::printf(" %.2f", t);
+    std::printf(" s\n");
     std::printf("peak memory        %ld MiB\n", spitzeMiB());
     return 0;
 }

@@ -126,8 +126,5 @@ int32_t Err_Count(const char* fun, int32_t& anzahl)
 {
     sql::Eingabe e;
     e.text(P.Fun, fun);
-    int32_t st = sql::EinzelnLesen(P, kCount, e);
-    if (st == sql::kOk)
-        sql::Ausgabe(P.zeile).ganz(anzahl);
-    return st;
+    return sql::ZahlLesen(P, kCount, e, anzahl);
 }

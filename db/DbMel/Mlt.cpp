@@ -119,11 +119,8 @@ int32_t Mlt_MaxLfn(const char* dat, const char* erf, int32_t& max)
 {
     sql::Eingabe e;
     evaluation(e, erf, dat);
-    int32_t st = sql::EinzelnLesen(P, kMaxLfn, e);
     // An evaluation without rows has the maximum NULL, which arrives as 0.
-    if (st == sql::kOk)
-        sql::Ausgabe(P.zeile).ganz(max);
-    return st;
+    return sql::ZahlLesen(P, kMaxLfn, e, max);
 }
 
 int32_t Mlt_ErfDat_Open(const char* erf, const char* dat)

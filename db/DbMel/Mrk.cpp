@@ -132,8 +132,5 @@ int32_t Mrk_Count(const char* kng, int32_t& anzahl)
 {
     sql::Eingabe e;
     e.text(P.Obj, kng);
-    int32_t st = sql::EinzelnLesen(P, kCount, e);
-    if (st == sql::kOk)
-        sql::Ausgabe(P.zeile).ganz(anzahl);
-    return st;
+    return sql::ZahlLesen(P, kCount, e, anzahl);
 }

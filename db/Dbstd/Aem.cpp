@@ -137,10 +137,7 @@ int32_t Aem_Count(const char* apl, int32_t& anzahl)
 {
     sql::Eingabe e;
     e.text(P.Platz, apl);
-    int32_t st = sql::EinzelnLesen(P, kCount, e);
-    if (st == sql::kOk)
-        sql::Ausgabe(P.zeile).ganz(anzahl);
-    return st;
+    return sql::ZahlLesen(P, kCount, e, anzahl);
 }
 
 int32_t Emo_Pms_Open(const char* emo, const char* ttp, const char* tag)

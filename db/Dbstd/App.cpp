@@ -191,10 +191,7 @@ int32_t App_Count(const char* zf2, int32_t& anzahl)
 {
     sql::Eingabe e;
     e.text(P.Zf2Wert, zf2);
-    int32_t st = sql::EinzelnLesen(P, kCount, e);
-    if (st == sql::kOk)
-        sql::Ausgabe(P.zeile).ganz(anzahl);
-    return st;
+    return sql::ZahlLesen(P, kCount, e, anzahl);
 }
 
 int32_t App_VonBisSts_Open(const char* apkVon, const char* appVon, const char* apkBis,

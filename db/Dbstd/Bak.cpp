@@ -42,8 +42,5 @@ int32_t Bak_Count(BakSatz& r)
 {
     sql::Eingabe e;
     e.text(P.Dat[0], r.BakDtm).text(P.Dat[1], r.BakDtmBis);
-    int32_t st = sql::EinzelnLesen(P, kCount, e);
-    if (st == sql::kOk)
-        sql::Ausgabe(P.zeile).ganz(r.BakTage);
-    return st;
+    return sql::ZahlLesen(P, kCount, e, r.BakTage);
 }

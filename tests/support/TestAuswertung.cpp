@@ -45,8 +45,13 @@ std::string TestLog_Inhalt()
 
 std::vector<std::string> TestLog_Meldungen()
 {
+    return TestLog_Meldungen(TestLog_Inhalt());
+}
+
+std::vector<std::string> TestLog_Meldungen(const std::string& inhalt)
+{
     std::vector<std::string> aus;
-    std::istringstream in(TestLog_Inhalt());
+    std::istringstream in(inhalt);
     std::string zeile, message, funktion;
     auto wert = [](const std::string& z, const char* label) {
         std::string v = z.substr(std::string(label).size());

@@ -17,6 +17,8 @@ std::string TestLog_Inhalt();
 // The (Funktion, Message, ErrorCode) lines of every record, one string each:
 // "Funktion | Message | Code".
 std::vector<std::string> TestLog_Meldungen();
+// The same for the text of any message log.
+std::vector<std::string> TestLog_Meldungen(const std::string& inhalt);
 
 // The work-table rows of one evaluation, numbered as they are added.
 class Zeitlinie {

@@ -22,6 +22,7 @@
 
 #include "main/Cfg.h"
 #include "main/Cfg_Schreiben.h"
+#include "support/TestAuswertung.h"
 
 #ifndef LZA_BINARY_DIR
 #error "LZA_BINARY_DIR must name the folder that holds lza"
@@ -267,24 +268,7 @@ std::string TestLauf_Log(const TestLauf& l)
 
 std::vector<std::string> TestLauf_Meldungen(const TestLauf& l)
 {
-    std::vector<std::string> aus;
-    std::istringstream in(TestLauf_Log(l));
-    std::string zeile, message, funktion;
-    auto wert = [](const std::string& z, const std::string& marke) {
-        std::string v = z.substr(marke.size());
-        if (!v.empty() && v.back() == '\r')
-            v.pop_back();
-        return v;
-    };
-    while (std::getline(in, zeile)) {
-        if (zeile.rfind("Message____: ", 0) == 0)
-            message = wert(zeile, "Message____: ");
-        else if (zeile.rfind("Funktion___: ", 0) == 0)
-            funktion = wert(zeile, "Funktion___: ");
-        else if (zeile.rfind("ErrorCode__: ", 0) == 0)
-            aus.push_back(funktion + " | " + message + " | " + wert(zeile, "ErrorCode__: "));
-    }
-    return aus;
+    return TestLog_Meldungen(TestLauf_Log(l));
 }
 
 void TestLauf_LogLeeren(const TestLauf& l)
