@@ -31,7 +31,7 @@ int32_t dbConnect()
         sql::Status().code = sql::kVerbindungZuLang;
         st = sql::kVerbindungZuLang;
     } else {
-        st = sql::Verbinden(Text_Von(login), Text_Von(passwort), Text_Von(dienst));
+        st = Db_Verbinden(Text_Von(login), Text_Von(passwort), Text_Von(dienst));
     }
     // volatile stores, so that the compiler keeps the clearing of the secrets
     volatile char* p = passwort;
@@ -39,6 +39,21 @@ int32_t dbConnect()
         p[i] = 0;
     std::memset(login, 0, sizeof login);
     std::memset(dienst, 0, sizeof dienst);
+    return st;
+}
+
+int32_t Db_Verbinden(std::string_view login, std::string_view passwort, std::string_view dienst)
+{
+    int32_t st = sql::Verbinden(login, passwort, dienst);
+    if (st != sql::kOk)
+        return st;
+    // The work table holds one evaluation's time line from its copy to its
+    // removal; no other session reads it.
+    st = sql::Aktuell()->sitzungseigen("Nrd561Mlt");
+    if (st != sql::kOk) {
+        sql::Trennen();
+        sql::Status().code = st;
+    }
     return st;
 }
 

@@ -186,6 +186,21 @@ BEGIN
 END
 $$;
 
+-- The date-time of day d at time t ('HHMMSS'), both exactly their digits of
+-- a valid date and time; NULL for any other texts. "col = day_time(?, ?)"
+-- selects what to_char(col, 'yyyymmdd') = ? AND to_char(col, 'HH24MISS') = ?
+-- selects, through an index on col.
+CREATE OR REPLACE FUNCTION lza_compat.day_time(d text, t text)
+RETURNS timestamp(0) without time zone
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$
+    SELECT CASE WHEN t ~ '^[0-9]{6}$' AND substr(t, 1, 2) <= '23' AND substr(t, 3, 2) <= '59'
+                     AND substr(t, 5, 2) <= '59'
+                THEN (lza_compat.day_lo(d) + substr(t, 1, 2)::integer * interval '1 hour'
+                      + substr(t, 3, 2)::integer * interval '1 minute'
+                      + substr(t, 5, 2)::integer * interval '1 second')::timestamp(0) without time zone
+           END
+$$;
+
 CREATE OR REPLACE FUNCTION lza_compat.day_hi(t text)
 RETURNS timestamp(0) without time zone
 LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$
@@ -261,7 +276,7 @@ CREATE INDEX IF NOT EXISTS Nrd590Nza_SaApkApp
 -- evaluation timestamp (a 'yyyymmddHHMMSS' text) and running number; no index
 -- beyond the key, as every row is written and deleted in a commit of its own
 -- and the cursors sort the few rows of one evaluation.
-CREATE TABLE IF NOT EXISTS Nrd561Mlt (
+CREATE UNLOGGED TABLE IF NOT EXISTS Nrd561Mlt (
     MltErf varchar(8) COLLATE "C" NOT NULL,
     MltDat varchar(14) COLLATE "C" NOT NULL,
     MltLfn integer NOT NULL,
@@ -287,7 +302,7 @@ CREATE TABLE IF NOT EXISTS Nrd561Mlt (
     MltMdt timestamp(0) without time zone,
     MltUbg varchar(5) COLLATE "C",
     PRIMARY KEY (MltErf, MltDat, MltLfn)
-);
+) WITH (autovacuum_vacuum_threshold = 1000, autovacuum_vacuum_scale_factor = 0);
 
 -- Markers: an object named under a marker kind, with the time it was marked.
 CREATE TABLE IF NOT EXISTS Nrd563Mrk (

@@ -231,6 +231,24 @@ bool Datum_TagGenau(std::string_view text, Zeitpunkt& z)
     return Datum_AusText(text, Datumsformat::Datum, e) == kOk && (z = e, true);
 }
 
+bool Datum_ZeitpunktGenau(std::string_view datum, std::string_view uhr, Zeitpunkt& z)
+{
+    Zeitpunkt e;
+    if (!Datum_TagGenau(datum, e) || uhr.size() != 6)
+        return false;
+    for (char c : uhr) {
+        if (!ziffer(c))
+            return false;
+    }
+    e.stunde = (uhr[0] - '0') * 10 + (uhr[1] - '0');
+    e.minute = (uhr[2] - '0') * 10 + (uhr[3] - '0');
+    e.sekunde = (uhr[4] - '0') * 10 + (uhr[5] - '0');
+    if (pruefen(e) != kOk)
+        return false;
+    z = e;
+    return true;
+}
+
 void Datum_PlusTage(Zeitpunkt& z, int64_t n)
 {
     int64_t t = tageAusDatum(z.jahr, z.monat, z.tag) + n;

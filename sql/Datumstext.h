@@ -43,6 +43,9 @@ void Datum_ZuGespeichert(const Zeitpunkt& z, char (&aus)[20]);
 // Exactly eight digits of a valid date.
 bool Datum_TagGenau(std::string_view text, Zeitpunkt& z);
 
+// Exactly eight digits of a valid date and exactly six of a valid time.
+bool Datum_ZeitpunktGenau(std::string_view datum, std::string_view uhr, Zeitpunkt& z);
+
 // Moves z by n calendar days; the time of day stays.
 void Datum_PlusTage(Zeitpunkt& z, int64_t n);
 

@@ -21,6 +21,12 @@
 //                                           "col >= day_lo(?) AND col < day_hi(?)"
 //                                           selects what TO_CHAR(col,'yyyymmdd') = ?
 //                                           selects, through an index
+//   day_time(d, t)                          the date-time of day d at time t
+//                                           ('HHMMSS'); NULL unless d and t are
+//                                           exactly their digits of a valid date and
+//                                           time, so that "col = day_time(?, ?)"
+//                                           selects what the two to_char equalities
+//                                           select
 // An empty text is bound as NULL, as the original database stores it.
 #pragma once
 
@@ -57,6 +63,17 @@ public:
     int32_t zuruecknehmen();                         // ROLLBACK
 
     bool transaktionOffen() const { return offen_; }
+
+    // Keeps the rows of a scratch table, whose rows no other session reads,
+    // for this session alone and in memory, where the backend can: SQLite
+    // gives the session a temporary copy of the table (empty, same columns
+    // and key) that the table's name then refers to. Elsewhere nothing
+    // changes.
+    virtual int32_t sitzungseigen(std::string_view tabelle)
+    {
+        (void)tabelle;
+        return 0;
+    }
 
 protected:
     // Backend primitives. roh runs a statement without inputs and rows.

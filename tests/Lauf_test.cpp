@@ -356,14 +356,16 @@ void vieleObjekte(bool merker, int n = 40)
     }
 }
 
-// Polls until the query's count reaches `bis` and an evaluation has its
-// time line in the work table (or the child has ended); then kills it.
-// Returns whether it was killed while running.
-bool toetenBei(const TestKind& k, const std::string& zaehlen, int bis)
+// Polls until the query's count reaches `bis` and, where another session can
+// see the work table (PostgreSQL; on SQLite it is the run's own), an
+// evaluation has its time line there (or the child has ended); then kills
+// it. Returns whether it was killed while running.
+bool toetenBei(const TestKind& k, const std::string& zaehlen, int bis, bool zeitlinieSichtbar)
 {
     auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (std::chrono::steady_clock::now() < ende && TestLauf_Laeuft(k)) {
-        if (anzahl(zaehlen) >= bis && anzahl("SELECT count(*) FROM Nrd561Mlt") > 0)
+        if (anzahl(zaehlen) >= bis &&
+            (!zeitlinieSichtbar || anzahl("SELECT count(*) FROM Nrd561Mlt") > 0))
             break;
     }
     bool lief = ::kill(k.pid, SIGKILL) == 0;
@@ -372,9 +374,10 @@ bool toetenBei(const TestKind& k, const std::string& zaehlen, int bis)
 }
 
 // A range run killed in the middle and started again ends with the records
-// of a run that was never interrupted. It is killed while an evaluation has
-// its time line in the work table, so the restart, in the same second, meets
-// the rows the killed run left under its own key.
+// of a run that was never interrupted. On PostgreSQL it is killed while an
+// evaluation has its time line in the work table, so the restart, in the
+// same second, meets the rows the killed run left under its own key (on
+// SQLite the work table's rows go with the killed run's session).
 TEST_P(LaufEndeZuEnde, KilledRangeRunRestarted)
 {
     const std::vector<std::string> argumente = {"K-000", "00000", "K-999", "99999", "X"};
@@ -386,7 +389,8 @@ TEST_P(LaufEndeZuEnde, KilledRangeRunRestarted)
     Frisch();
     vieleObjekte(false);
     TestKind k = TestLauf_Starten(lauf, argumente);
-    ASSERT_TRUE(toetenBei(k, "SELECT count(*) FROM Nrd590Nza WHERE NzaSa = 8", 10));
+    ASSERT_TRUE(toetenBei(k, "SELECT count(*) FROM Nrd590Nza WHERE NzaSa = 8", 10,
+                          GetParam() == Backend::PostgreSQL));
     std::size_t fertig = objekte(8).size();
     ASSERT_GE(fertig, 10u);
     ASSERT_LT(fertig, 40u) << "the run ended before it was killed";
@@ -450,7 +454,8 @@ TEST_P(LaufEndeZuEnde, KilledMarkerRunRestarted)
     Frisch();
     vieleObjekte(true);
     TestKind k = TestLauf_Starten(lauf, argumente);
-    ASSERT_TRUE(toetenBei(k, "SELECT count(*) FROM Nrd590Nza WHERE NzaSa = 5", 10));
+    ASSERT_TRUE(toetenBei(k, "SELECT count(*) FROM Nrd590Nza WHERE NzaSa = 5", 10,
+                          GetParam() == Backend::PostgreSQL));
     auto fertig = objekte(5);
     auto merker = TestLauf_Zeilen("SELECT MrkApl, MrkApk, MrkApp FROM Nrd563Mrk");
     ASSERT_GE(fertig.size(), 10u);

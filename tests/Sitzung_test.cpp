@@ -87,6 +87,30 @@ TEST_P(SitzungTest, DayRangeSelectsWhatToCharSelects)
     }
 }
 
+TEST_P(SitzungTest, DayTimeSelectsWhatToCharSelects)
+{
+    for (const char* t : {"20050303070509", "20050303070508", "20050303000000", "20050304070509"}) {
+        ASSERT_EQ(TestDb_Sql("INSERT INTO lza_probe (k, dt) VALUES (?, to_date(?, 'yyyymmddHH24MISS'))",
+                             {t + 4, t}),
+                  0);
+    }
+    const struct {
+        const char *d, *t;
+    } faelle[] = {{"20050303", "070509"}, {"20050303", "000000"}, {"2005030", "3070509"},
+                  {"20050303", "70509"},  {"20050303", " 70509"}, {"20050303", "240000"},
+                  {"20050230", "000000"}, {"x", "y"}};
+    for (const auto& f : faelle) {
+        EXPECT_EQ(TestDb_Wert("SELECT count(*) FROM lza_probe WHERE to_char(dt, 'yyyymmdd') = ? AND "
+                              "to_char(dt, 'HH24MISS') = ?",
+                              {f.d, f.t}),
+                  TestDb_Wert("SELECT count(*) FROM lza_probe WHERE dt = day_time(?, ?)", {f.d, f.t}))
+            << f.d << " " << f.t;
+    }
+    EXPECT_EQ(TestDb_Wert("SELECT count(*) FROM lza_probe WHERE dt = day_time(substr(?, 1, 8), substr(?, 9))",
+                          {"20050303070509", "20050303070509"}),
+              "1");
+}
+
 TEST_P(SitzungTest, SysdateMovesWithEveryStatement)
 {
     std::string a = TestDb_Wert("SELECT to_char(sysdate(), 'yyyymmddHH24MISS') FROM lza_probe UNION "

@@ -27,6 +27,7 @@
 
 #include "main/Lza_Ermitteln.h"
 #include "main/Msg.h"
+#include "db/DbDb.h"
 #include "sql/Sitzung.h"
 #include "tools/Anlage.h"
 
@@ -193,7 +194,7 @@ int main(int argc, char** argv)
                      "[--seed S] LOGIN PASSWORD SERVICE\n");
         return 2;
     }
-    if (sql::Verbinden(frei[0], frei[1], frei[2]) != 0) {
+    if (Db_Verbinden(frei[0], frei[1], frei[2]) != 0) {
         std::fprintf(stderr, "lza-bench: connect failed\n");
         return 1;
     }

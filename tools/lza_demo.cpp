@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <string>
 
+#include "db/DbDb.h"
 #include "sql/Sitzung.h"
 #include "tools/Anlage.h"
 
@@ -21,7 +22,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: lza-demo LOGIN PASSWORD SERVICE\n");
         return 2;
     }
-    int32_t st = sql::Verbinden(argv[1], argv[2], argv[3]);
+    int32_t st = Db_Verbinden(argv[1], argv[2], argv[3]);
     if (st != 0) {
         std::fprintf(stderr, "lza-demo: connect failed with %d\n", st);
         return 1;

@@ -4,6 +4,8 @@
 // Begin dates are joined with "%8s%6s"; the insert joins the end by plain
 // concatenation (an empty end is stored as NULL), the update with "%8s%6s"
 // (an empty end gives fourteen blanks, which converts to NULL as well).
+// A row's begin is matched with day_time, which selects what the equality
+// of its to_char texts selects, through the key.
 #include "db/DbMel/Nza.h"
 
 #include "db/DbMel/DbMelPuffer.h"
@@ -27,8 +29,7 @@ const sql::Anweisung kPKeyIns{
 const sql::Anweisung kPKeyReadk{
     "Nza_PKeyReadk",
     "SELECT " NZA_ZEILE " FROM Nrd590Nza WHERE NzaSa = ? AND NzaApl = ? AND NzaApk = ? "
-    "AND NzaApp = ? AND NzaPnr = ? AND to_char(NzaDtm, 'yyyymmdd') = ? "
-    "AND to_char(NzaDtm, 'HH24MISS') = ?"};
+    "AND NzaApp = ? AND NzaPnr = ? AND NzaDtm = day_time(?, ?)"};
 
 const sql::Anweisung kReadSA_EH{
     "Nza_ReadSA_EH",
@@ -47,12 +48,12 @@ const sql::Anweisung kPKeyUpd{
     "NzaSol = ?, NzaIst = ?, NzaPau = ?, NzaRf1 = ?, NzaRf2 = ?, NzaRf3 = ?, NzaFnr = ?, "
     "NzaDat = sysdate(), NzaErf = ?, NzaGum = ?, NzaAum = ?, NzaTnr = ? "
     "WHERE NzaSa = ? AND NzaApl = ? AND NzaApk = ? AND NzaApp = ? AND NzaPnr = ? "
-    "AND to_char(NzaDtm, 'yyyymmddHH24MISS') = ?"};
+    "AND NzaDtm = day_time(substr(?, 1, 8), substr(?, 9))"};
 
 const sql::Anweisung kPKeyDel{
     "Nza_PKeyDel",
     "DELETE FROM Nrd590Nza WHERE NzaSa = ? AND NzaApl = ? AND NzaApk = ? AND NzaApp = ? "
-    "AND NzaPnr = ? AND to_char(NzaDtm, 'yyyymmdd') = ? AND to_char(NzaDtm, 'HH24MISS') = ?"};
+    "AND NzaPnr = ? AND NzaDtm = day_time(?, ?)"};
 
 const sql::Anweisung kSA_Del{
     "Nza_SA_Del",
@@ -174,7 +175,7 @@ int32_t Nza_PKeyUpd(const NzaSatz& r)
     e.text(P.DatZeit[1]);
     rest(e, r);
     schluessel(e, r);
-    e.text(P.DatZeit[0]);
+    e.text(P.DatZeit[0]).text(P.DatZeit[0]);
     return sql::Schreiben(kPKeyUpd, e);
 }
 

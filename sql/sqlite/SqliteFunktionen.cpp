@@ -172,6 +172,17 @@ void dayHi(sqlite3_context* ctx, int, sqlite3_value** argv)
     tag(ctx, argv[0], 1);
 }
 
+void dayTime(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    Zeitpunkt z;
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL ||
+        !Datum_ZeitpunktGenau(textArg(argv[0]), textArg(argv[1]), z)) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    datumErgebnis(ctx, z);
+}
+
 }  // namespace
 
 int Sqlite_FunktionenAnmelden(sqlite3* db)
@@ -186,7 +197,7 @@ int Sqlite_FunktionenAnmelden(sqlite3* db)
         {"to_char", 2, fest, toChar},   {"to_date", 2, fest, toDate},
         {"sysdate", 0, SQLITE_UTF8, sysdate}, {"trunc", 1, fest, trunc},
         {"add_days", 2, fest, addDays}, {"day_lo", 1, fest, dayLo},
-        {"day_hi", 1, fest, dayHi},
+        {"day_hi", 1, fest, dayHi},     {"day_time", 2, fest, dayTime},
     };
     for (const auto& f : funktionen) {
         int rc = sqlite3_create_function_v2(db, f.name, f.argumente, f.flags, nullptr, f.f,

@@ -52,6 +52,29 @@ protected:
 
     bool transaktionVerloren() override { return sqlite3_get_autocommit(db_) != 0; }
 
+    // The table's own definition from the schema, made TEMP. The temporary
+    // database lives in memory, so a commit of its rows writes nothing to disk.
+    int32_t sitzungseigen(std::string_view tabelle) override
+    {
+        sqlite3_stmt* s = nullptr;
+        int rc = sqlite3_prepare_v2(db_,
+                                    "SELECT sql FROM main.sqlite_master WHERE type = 'table' AND "
+                                    "name = ?1 COLLATE NOCASE",
+                                    -1, &s, nullptr);
+        if (rc != SQLITE_OK)
+            return Sqlite_Status(db_, rc);
+        sqlite3_bind_text(s, 1, tabelle.data(), static_cast<int>(tabelle.size()), SQLITE_TRANSIENT);
+        std::string ddl;
+        if (sqlite3_step(s) == SQLITE_ROW)
+            ddl = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        sqlite3_finalize(s);
+        const std::string anfang = "CREATE TABLE ";
+        if (ddl.compare(0, anfang.size(), anfang) != 0)
+            return kTabelleFehlt;
+        ddl.replace(0, anfang.size(), "CREATE TEMP TABLE ");
+        return roh(ddl);
+    }
+
     bool schreibt(const Anweisung& a) override
     {
         Vorbereitet* v = vorbereiten(a);
@@ -206,7 +229,8 @@ int32_t SqliteOeffnen(std::string_view pfad, std::unique_ptr<Sitzung>& s)
     sqlite3_finalize(attach);
     if (rc != SQLITE_OK)
         return fehlschlag(rc);
-    rc = sqlite3_exec(db, "PRAGMA NdSystem.synchronous=NORMAL", nullptr, nullptr, nullptr);
+    rc = sqlite3_exec(db, "PRAGMA NdSystem.synchronous=NORMAL; PRAGMA temp_store=MEMORY", nullptr,
+                      nullptr, nullptr);
     if (rc != SQLITE_OK)
         return fehlschlag(rc);
     s = std::make_unique<SqliteSitzung>(db);

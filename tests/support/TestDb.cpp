@@ -11,6 +11,7 @@
 #include <memory>
 #include <sstream>
 
+#include "db/DbDb.h"
 #include "sql/Sitzung.h"
 #include "sql/Status.h"
 
@@ -75,7 +76,7 @@ std::string sqliteFrisch()
     }
     g_sqlitePfad = (ordner() / ("test" + std::to_string(++nummer) + ".db")).string();
     fs::copy_file(vorlage, g_sqlitePfad, fs::copy_options::overwrite_existing);
-    int32_t st = sql::Verbinden("test", "test", "sqlite:" + g_sqlitePfad);
+    int32_t st = Db_Verbinden("test", "test", "sqlite:" + g_sqlitePfad);
     return st == sql::kOk ? "" : "connect to SQLite failed: " + std::to_string(st);
 }
 
@@ -148,7 +149,7 @@ std::string pgFrisch()
     std::string f = pgAusfuehren(admin, leeren);
     if (!f.empty())
         return "emptying the tables failed: " + f;
-    int32_t st = sql::Verbinden(z.user, z.passwort, z.uri);
+    int32_t st = Db_Verbinden(z.user, z.passwort, z.uri);
     return st == sql::kOk ? "" : "connect to PostgreSQL failed: " + std::to_string(st);
 }
 
