@@ -269,13 +269,18 @@ CREATE TABLE IF NOT EXISTS Nrd590Nza (
     NzaTnr varchar(20) COLLATE "C",
     PRIMARY KEY (NzaSa, NzaApl, NzaApk, NzaApp, NzaPnr, NzaDtm)
 );
+-- The rows of one order operation, in the order of their key; it holds the
+-- whole key, so that a lookup by key is exact through either index.
 CREATE INDEX IF NOT EXISTS Nrd590Nza_SaApkApp
-    ON Nrd590Nza (NzaSa, NzaApk, NzaApp);
+    ON Nrd590Nza (NzaSa, NzaApk, NzaApp, NzaApl, NzaPnr, NzaDtm);
 
 -- Work table of one evaluation: the time line, keyed by program identifier,
 -- evaluation timestamp (a 'yyyymmddHHMMSS' text) and running number; no index
 -- beyond the key, as every row is written and deleted in a commit of its own
--- and the cursors sort the few rows of one evaluation.
+-- and the cursors sort the few rows of one evaluation. Unlogged: its rows
+-- live only while one evaluation runs, so its commits need not wait for the
+-- disk; a server crash, which ends that evaluation anyway, empties it. It is
+-- vacuumed often, since every evaluation writes and deletes all its rows.
 CREATE UNLOGGED TABLE IF NOT EXISTS Nrd561Mlt (
     MltErf varchar(8) COLLATE "C" NOT NULL,
     MltDat varchar(14) COLLATE "C" NOT NULL,

@@ -15,7 +15,10 @@
 -- Tables with a primary key are WITHOUT ROWID, stored in the key's one
 -- b-tree: every write commits on its own, and each b-tree a row lives in is
 -- another page per commit. For the same reason the work table has no index
--- beyond its key: its cursors sort the few rows of one evaluation.
+-- beyond its key: its cursors sort the few rows of one evaluation. The
+-- program's session works on a temporary copy of the work table in memory
+-- (its rows live only while one evaluation runs); the table here stays
+-- empty.
 --
 -- Choices where the system fixes no key, type or width:
 --   Keys taken from the key read of the table: Nrd327Tag (TagPnr, TagTag),
@@ -102,8 +105,10 @@ CREATE TABLE IF NOT EXISTS Nrd590Nza (
     NzaTnr TEXT,
     PRIMARY KEY (NzaSa, NzaApl, NzaApk, NzaApp, NzaPnr, NzaDtm)
 ) WITHOUT ROWID;
+-- The rows of one order operation, in the order of their key; it holds the
+-- whole key, so that a lookup by key is exact through either index.
 CREATE INDEX IF NOT EXISTS Nrd590Nza_SaApkApp
-    ON Nrd590Nza (NzaSa, NzaApk, NzaApp);
+    ON Nrd590Nza (NzaSa, NzaApk, NzaApp, NzaApl, NzaPnr, NzaDtm);
 
 -- Work table of one evaluation: the time line, keyed by program identifier,
 -- evaluation timestamp (a 'yyyymmddHHMMSS' text) and running number.

@@ -278,9 +278,14 @@ int32_t PostgresOeffnen(std::string_view login, std::string_view passwort, std::
         return st;
     }
     PQsetNoticeProcessor(c, keineHinweise, nullptr);
+    // Every statement of the program has an index to go through. The work
+    // table is nearly empty whenever its statistics are taken and large
+    // moments later (every evaluation writes and deletes all its rows), so a
+    // plan cached for the small table would read the whole table for every
+    // row: the session takes no sequential scan where an index serves.
     PGresult* r = PQexec(c,
                          "SET search_path TO lza_compat, \"$user\", public, ndsystem, pg_catalog;"
-                         "SET extra_float_digits TO 3");
+                         "SET extra_float_digits TO 3; SET enable_seqscan TO off");
     bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
     PQclear(r);
     if (!ok) {
