@@ -155,11 +155,28 @@ double cpu()
     return r.ru_utime.tv_sec + r.ru_stime.tv_sec + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
 }
 
+// The process's peak resident memory (VmHWM) in MiB; spitzeZuruecksetzen
+// starts it anew from the current size, so that the load does not count.
 long spitzeMiB()
 {
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return r.ru_maxrss / 1024;  // ru_maxrss is in KiB on Linux
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    long kib = 0;
+    char zeile[256];
+    while (f && std::fgets(zeile, sizeof zeile, f)) {
+        if (std::strncmp(zeile, "VmHWM:", 6) == 0)
+            kib = std::atol(zeile + 6);
+    }
+    if (f)
+        std::fclose(f);
+    return kib / 1024;
+}
+
+void spitzeZuruecksetzen()
+{
+    if (std::FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", f);
+        std::fclose(f);
+    }
 }
 
 }  // namespace
@@ -218,6 +235,8 @@ int main(int argc, char** argv)
         }
     }
     auto t1 = Uhr::now();
+    long spitzeLaden = spitzeMiB();
+    spitzeZuruecksetzen();
 
     Msg_Init(7, "lza-bench.log");
     sql::Sitzung* s = sql::Aktuell();
@@ -284,6 +303,6 @@ int main(int argc, char** argv)
     for (double t : bares)
         std::printf(" %.2f", t);
     std::printf(" s\n");
-    std::printf("peak memory        %ld MiB\n", spitzeMiB());
+    std::printf("peak memory        %ld MiB (loading: %ld MiB)\n", spitzeMiB(), spitzeLaden);
     return 0;
 }
