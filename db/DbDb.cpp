@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "main/Cfg.h"
+#include "base/Cfg.h"
 #include "sql/Sitzung.h"
 #include "sql/Status.h"
 #include "sql/Text.h"

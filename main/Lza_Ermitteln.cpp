@@ -20,19 +20,19 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/Cfg.h"
+#include "base/Datum.h"
+#include "base/Msg.h"
 #include "db/DbDb.h"
 #include "db/DbMel/Err.h"
 #include "db/DbMel/Mel.h"
 #include "db/DbMel/Mrk.h"
 #include "db/Dbstd/App.h"
 #include "db/Dbstd/Nzp.h"
-#include "main/Cfg.h"
-#include "main/Datum.h"
-#include "main/Lza_Melden.h"
-#include "main/Lza_Objekt.h"
-#include "main/Msg.h"
-#include "main/Nza_Dauer.h"
-#include "main/Nzm.h"
+#include "evaluation/Lza_Melden.h"
+#include "evaluation/Lza_Objekt.h"
+#include "evaluation/Nza_Dauer.h"
+#include "evaluation/Nzm.h"
 #include "sql/Text.h"
 
 namespace {

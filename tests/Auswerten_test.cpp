@@ -4,9 +4,9 @@
 
 #include <cstdio>
 
-#include "main/Lza_Zustand.h"
-#include "main/Mlt_Auswerten.h"
-#include "main/Nzm.h"
+#include "evaluation/Lza_Zustand.h"
+#include "evaluation/Mlt_Auswerten.h"
+#include "evaluation/Nzm.h"
 #include "support/TestAuswertung.h"
 
 namespace {

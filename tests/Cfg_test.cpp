@@ -1,6 +1,6 @@
 // Tests of the configuration reader, its text helpers, the cipher key
 // setting and the writer behind lza-config.
-#include "main/Cfg.h"
+#include "base/Cfg.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "main/Cfg_Schreiben.h"
-#include "main/Idea.h"
+#include "base/Cfg_Schreiben.h"
+#include "base/Idea.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "main/Datum.h"
+#include "base/Datum.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <limits>
 #include <string>
 
-#include "main/Uhr.h"
+#include "base/Uhr.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Tests of the value cipher: the published IDEA vector, the modular
 // arithmetic, and the digit and letter forms of cipher text.
-#include "main/Idea.h"
+#include "base/Idea.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "main/Lza_Zustand.h"
+#include "evaluation/Lza_Zustand.h"
 
 #include <gtest/gtest.h>
 

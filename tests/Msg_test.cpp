@@ -5,7 +5,7 @@
 // carries "05.03.24" and "07:08:09". Other writers are child processes that
 // hold the log's lock.
 
-#include "main/Msg.h"
+#include "base/Msg.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "main/Uhr.h"
+#include "base/Uhr.h"
 
 namespace {
 

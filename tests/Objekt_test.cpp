@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "main/Lza_Objekt.h"
+#include "evaluation/Lza_Objekt.h"
 #include "sql/Text.h"
 #include "support/TestAnlage.h"
 

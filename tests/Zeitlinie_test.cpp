@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "db/DbMel/Mlt.h"
-#include "main/Mlt_Zeitlinie.h"
+#include "evaluation/Mlt_Zeitlinie.h"
 #include "sql/Text.h"
 #include "support/TestAnlage.h"
 

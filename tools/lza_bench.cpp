@@ -25,9 +25,9 @@
 #include <string>
 #include <vector>
 
-#include "main/Lza_Ermitteln.h"
-#include "main/Msg.h"
+#include "base/Msg.h"
 #include "db/DbDb.h"
+#include "main/Lza_Ermitteln.h"
 #include "sql/Sitzung.h"
 #include "tools/Anlage.h"
 

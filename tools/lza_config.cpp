@@ -13,8 +13,8 @@
 #include <iostream>
 #include <string>
 
-#include "main/Cfg.h"
-#include "main/Cfg_Schreiben.h"
+#include "base/Cfg.h"
+#include "base/Cfg_Schreiben.h"
 
 namespace {
 

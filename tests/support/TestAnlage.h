@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "main/Lza_Zustand.h"
-#include "main/Nzm.h"
-#include "main/Uhr.h"
+#include "base/Uhr.h"
+#include "evaluation/Lza_Zustand.h"
+#include "evaluation/Nzm.h"
 #include "support/TestAuswertung.h"
 #include "support/TestDb.h"
 

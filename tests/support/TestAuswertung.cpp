@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "main/Msg.h"
+#include "base/Msg.h"
 #include "sql/Text.h"
 
 namespace fs = std::filesystem;

@@ -20,8 +20,8 @@
 #include <sstream>
 #include <thread>
 
-#include "main/Cfg.h"
-#include "main/Cfg_Schreiben.h"
+#include "base/Cfg.h"
+#include "base/Cfg_Schreiben.h"
 #include "support/TestAuswertung.h"
 
 #ifndef LZA_BINARY_DIR

@@ -18,14 +18,14 @@
 //
 // A deciphered value lives only in the reader state and the caller's
 // buffers; nothing here writes it anywhere else.
-#include "main/Cfg.h"
+#include "base/Cfg.h"
 
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "main/Idea.h"
+#include "base/Idea.h"
 #include "sql/Text.h"
 
 namespace {

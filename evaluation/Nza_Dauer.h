@@ -4,7 +4,7 @@
 #pragma once
 
 #include "db/DbMel/DbMelSatz.h"
-#include "main/Lza_Zustand.h"
+#include "evaluation/Lza_Zustand.h"
 
 inline constexpr const char* kProgramm = "Quivar";
 

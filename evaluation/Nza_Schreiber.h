@@ -2,7 +2,7 @@
 #pragma once
 
 #include "db/DbMel/DbMelSatz.h"
-#include "main/Lza_Zustand.h"
+#include "evaluation/Lza_Zustand.h"
 
 // At a go event, after the interval up to it has been booked: the record of
 // the presence period from the state's come and go and its AnwSek.

@@ -1,6 +1,6 @@
-#include "main/Lza_Melden.h"
+#include "evaluation/Lza_Melden.h"
 
-#include "main/Msg.h"
+#include "base/Msg.h"
 
 void Lza_Melden(const char* funktion, const char* text, int32_t code)
 {

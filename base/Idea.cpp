@@ -9,7 +9,7 @@
 //
 // Working buffers are allocated without throwing; when memory runs out the
 // result is the empty text.
-#include "main/Idea.h"
+#include "base/Idea.h"
 
 #include <cstddef>
 #include <cstring>

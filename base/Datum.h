@@ -43,18 +43,6 @@ int32_t Get_DatumZeit(char (&datum)[15], char (&zeit)[7], int32_t typ);
 // give an empty text.
 void Minuten_Hhmmss(int32_t minuten, char (&zeit)[7]);
 
-// Day arithmetic on the base calendar. Type 1: the number of calendar days
-// after a up to and including b (0 when the count fails). Type 2: b := the
-// calendar day n days after a, or a itself when the calendar has no such
-// day; returns the status of the calendar read. Any other type: 0, nothing
-// changed.
-int32_t Kal_Tage(int32_t typ, int32_t n, const char* a, char (&b)[9]);
-
-// Seconds from date a, time a ('HHMMSS') to date b, time b, counting calendar
-// days between the dates (nothing calls it).
-int32_t Diff_Sekunden(const char* datumA, const char* zeitA, const char* datumB,
-                      const char* zeitB);
-
 // Seconds of timestamp zs1 minus seconds of timestamp zs2, both
 // 'yyyymmddHHMMSS'. Exact for any two dates; a difference beyond the int32
 // range is cut to INT32_MIN or INT32_MAX.

@@ -10,14 +10,14 @@
 // row that exists (replacing its durations, or adding to them in add mode);
 // the interruption writer only inserts. Every failed write is logged and the
 // walk goes on; a failed lookup or order-header read is not.
-#include "main/Nza_Schreiber.h"
+#include "evaluation/Nza_Schreiber.h"
 
 #include <cstdint>
 
 #include "db/DbMel/Nza.h"
 #include "db/Dbstd/Apk.h"
-#include "main/Lza_Melden.h"
-#include "main/Nza_Dauer.h"
+#include "evaluation/Lza_Melden.h"
+#include "evaluation/Nza_Dauer.h"
 #include "sql/Text.h"
 
 namespace {

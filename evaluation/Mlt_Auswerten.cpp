@@ -9,16 +9,16 @@
 // calendar day and the end of the walk write the day record of what was
 // booked outside presence periods. An interval across midnight counts for
 // the day it began on: the day check comes after the handler.
-#include "main/Mlt_Auswerten.h"
+#include "evaluation/Mlt_Auswerten.h"
 
 #include <cstdio>
 #include <cstring>
 
+#include "base/Datum.h"
 #include "db/DbMel/Mlt.h"
-#include "main/Datum.h"
-#include "main/Nza_Dauer.h"
-#include "main/Nza_Schreiber.h"
-#include "main/Nzm.h"
+#include "evaluation/Nza_Dauer.h"
+#include "evaluation/Nza_Schreiber.h"
+#include "evaluation/Nzm.h"
 #include "sql/Text.h"
 
 namespace {

@@ -15,7 +15,7 @@
 // It runs in 64 bits: second counts from 1970 pass the int32 range on
 // 2038-01-19, and records may hold any int32 day, month and year.
 
-#include "main/Datum.h"
+#include "base/Datum.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -24,8 +24,7 @@
 #include <limits>
 #include <string_view>
 
-#include "db/Dbstd/Bak.h"
-#include "main/Uhr.h"
+#include "base/Uhr.h"
 #include "sql/Text.h"
 
 namespace {
@@ -193,41 +192,6 @@ void Minuten_Hhmmss(int32_t minuten, char (&zeit)[7])
                   static_cast<int>(minuten % 60));
     if (std::strcmp(text, "240000") == 0) std::strcpy(text, "235959");
     Text_Setzen(zeit, text);
-}
-
-int32_t Kal_Tage(int32_t typ, int32_t n, const char* a, char (&b)[9])
-{
-    BakSatz bak{};
-    if (typ == 1) {
-        Text_Setzen(bak.BakDtm, Sicht(Eingabe_Von(a, 8)));
-        Text_Setzen(bak.BakDtmBis, Sicht(Eingabe_Von(b, 8)));
-        bak.BakTage = 0;
-        return Bak_Count(bak) == 0 ? bak.BakTage : 0;
-    }
-    if (typ == 2) {
-        Text_Setzen(bak.BakDtm, Sicht(Eingabe_Von(a, 8)));
-        bak.BakTage = n;
-        int32_t status = Bak_DatumPlusReadk(bak);
-        if (status == 0)
-            Text_Setzen(b, Text_Von(bak.BakDtm));
-        else
-            Text_Setzen(b, Sicht(Eingabe_Von(a, 8)));
-        return status;
-    }
-    return 0;
-}
-
-int32_t Diff_Sekunden(const char* datumA, const char* zeitA, const char* datumB,
-                      const char* zeitB)
-{
-    char b[9];
-    Text_Setzen(b, Sicht(Eingabe_Von(datumB, 8)));
-    auto sekunden = [](const char* zeit) {
-        std::string_view t = Sicht(Eingabe_Von(zeit, 6));
-        return Zahl_Lesen(t, 0, 2) * 3600 + Zahl_Lesen(t, 2, 2) * 60 + Zahl_Lesen(t, 4, 2);
-    };
-    int64_t tage = Kal_Tage(1, 0, datumA, b);
-    return Begrenzt(tage * 86400 + sekunden(zeitB) - sekunden(zeitA));
 }
 
 int32_t Diff_Zeitstempel(const char* zs1, const char* zs2)

@@ -1,4 +1,4 @@
-#include "main/Uhr.h"
+#include "base/Uhr.h"
 
 namespace {
 bool g_fest = false;

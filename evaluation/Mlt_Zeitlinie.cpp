@@ -9,18 +9,19 @@
 // each break. The running number grows by one before every row, also for a
 // row whose insert fails; since the message rows are numbered first, a
 // booking message comes before a made-up row of the same second in the walk.
-#include "main/Mlt_Zeitlinie.h"
+#include "evaluation/Mlt_Zeitlinie.h"
 
 #include <cstring>
 #include <string_view>
 
+#include "base/Datum.h"
 #include "db/DbMel/Mel.h"
 #include "db/DbMel/Mlt.h"
 #include "db/Dbstd/Aem.h"
 #include "db/Dbstd/Apl.h"
-#include "main/Datum.h"
-#include "main/Lza_Melden.h"
-#include "main/Nza_Dauer.h"
+#include "evaluation/Kal_Tage.h"
+#include "evaluation/Lza_Melden.h"
+#include "evaluation/Nza_Dauer.h"
 #include "sql/Text.h"
 
 namespace {

@@ -8,7 +8,7 @@
 // the round trip. Sums are formed in 64 bits and cut to the int32 range
 // before they are stored again.
 
-#include "main/Lza_Zustand.h"
+#include "evaluation/Lza_Zustand.h"
 
 #include <cmath>
 #include <limits>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "db/DbMel/DbMelSatz.h"
-#include "main/Lza_Zustand.h"
+#include "evaluation/Lza_Zustand.h"
 
 // Walks the work-table rows of the evaluation `zeitstempel` and writes the
 // presence-period, interruption and day records; leaves the object's totals

@@ -5,7 +5,7 @@
 // with mode 0600 by mkstemp), flushed to disk and renamed over the target,
 // so a reader sees the old file or the new one, never a part. Plain values
 // are held only in the caller's strings and are never written out.
-#include "main/Cfg_Schreiben.h"
+#include "base/Cfg_Schreiben.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -17,8 +17,8 @@
 #include <string>
 #include <system_error>
 
-#include "main/Cfg.h"
-#include "main/Idea.h"
+#include "base/Cfg.h"
+#include "base/Idea.h"
 
 namespace {
 

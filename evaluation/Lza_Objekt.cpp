@@ -7,17 +7,17 @@
 // operation, summed from the kind-5 records of all its work places. Totals
 // add stored durations in whole seconds. Every failure is logged and the
 // evaluation goes on; nothing is reported to the caller.
-#include "main/Lza_Objekt.h"
+#include "evaluation/Lza_Objekt.h"
 
+#include "base/Datum.h"
 #include "db/DbMel/Nza.h"
 #include "db/Dbstd/Apk.h"
 #include "db/Dbstd/App.h"
-#include "main/Datum.h"
-#include "main/Lza_Melden.h"
-#include "main/Mlt_Auswerten.h"
-#include "main/Mlt_Zeitlinie.h"
-#include "main/Nza_Dauer.h"
-#include "main/Nzm.h"
+#include "evaluation/Lza_Melden.h"
+#include "evaluation/Mlt_Auswerten.h"
+#include "evaluation/Mlt_Zeitlinie.h"
+#include "evaluation/Nza_Dauer.h"
+#include "evaluation/Nzm.h"
 #include "sql/Text.h"
 
 namespace {

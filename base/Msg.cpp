@@ -29,7 +29,7 @@
 // The record count is per process and counts only records whose file was
 // closed without error.
 
-#include "main/Msg.h"
+#include "base/Msg.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -42,7 +42,7 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
-#include "main/Uhr.h"
+#include "base/Uhr.h"
 #include "sql/Text.h"
 
 namespace {

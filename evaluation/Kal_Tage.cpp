@@ -1,0 +1,65 @@
+// Day arithmetic on the base calendar: the calendar rows count, not the
+// Gregorian days between two dates.
+#include "evaluation/Kal_Tage.h"
+
+#include <cstring>
+#include <limits>
+#include <string_view>
+
+#include "db/Dbstd/Bak.h"
+#include "sql/Text.h"
+
+namespace {
+
+// At most n characters of a text, up to its terminator; empty for none.
+std::string_view Anfang(const char* text, std::size_t n)
+{
+    return text == nullptr ? std::string_view() : std::string_view(text, ::strnlen(text, n));
+}
+
+// The digits of the slice [von, von + breite) up to the first non-digit.
+int64_t Ziffern(std::string_view t, std::size_t von, std::size_t breite)
+{
+    int64_t wert = 0;
+    for (std::size_t i = von; i < von + breite && i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i)
+        wert = wert * 10 + (t[i] - '0');
+    return wert;
+}
+
+}  // namespace
+
+int32_t Kal_Tage(int32_t typ, int32_t n, const char* a, char (&b)[9])
+{
+    BakSatz bak{};
+    if (typ == 1) {
+        Text_Setzen(bak.BakDtm, Anfang(a, 8));
+        Text_Setzen(bak.BakDtmBis, Anfang(b, 8));
+        bak.BakTage = 0;
+        return Bak_Count(bak) == 0 ? bak.BakTage : 0;
+    }
+    if (typ == 2) {
+        char von[9];
+        Text_Setzen(von, Anfang(a, 8));
+        Text_Setzen(bak.BakDtm, von);
+        bak.BakTage = n;
+        int32_t status = Bak_DatumPlusReadk(bak);
+        Text_Setzen(b, status == 0 ? Text_Von(bak.BakDtm) : std::string_view(von));
+        return status;
+    }
+    return 0;
+}
+
+int32_t Diff_Sekunden(const char* datumA, const char* zeitA, const char* datumB,
+                      const char* zeitB)
+{
+    char b[9];
+    Text_Setzen(b, Anfang(datumB, 8));
+    auto sekunden = [](const char* zeit) {
+        std::string_view t = Anfang(zeit, 6);
+        return Ziffern(t, 0, 2) * 3600 + Ziffern(t, 2, 2) * 60 + Ziffern(t, 4, 2);
+    };
+    int64_t diff = int64_t{Kal_Tage(1, 0, datumA, b)} * 86400 + sekunden(zeitB) - sekunden(zeitA);
+    if (diff > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (diff < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(diff);
+}
