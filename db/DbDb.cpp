@@ -15,6 +15,30 @@ namespace {
 
 constexpr std::size_t kConnectMax = 100;
 
+// FNV-1a over a tag, the order and the operation, each ended by a zero byte:
+// the same key in every process and on every machine.
+int64_t afoSchluessel(const char* apk, const char* app)
+{
+    uint64_t h = 14695981039346656037ull;
+    auto hinein = [&h](std::string_view t) {
+        for (unsigned char c : t) {
+            h ^= c;
+            h *= 1099511628211ull;
+        }
+        h *= 1099511628211ull;  // the terminating zero byte
+    };
+    hinein("LZA-AFO");
+    hinein(apk ? std::string_view(apk) : std::string_view());
+    hinein(app ? std::string_view(app) : std::string_view());
+    return static_cast<int64_t>(h);
+}
+
+int32_t ohneSitzung()
+{
+    sql::Status().setzen(sql::kNichtVerbunden);
+    return sql::kNichtVerbunden;
+}
+
 }  // namespace
 
 int32_t dbConnect()
@@ -28,7 +52,7 @@ int32_t dbConnect()
                          Text_Von(dienst).size();
     int32_t st;
     if (laenge > kConnectMax) {
-        sql::Status().code = sql::kVerbindungZuLang;
+        sql::Status().setzen(sql::kVerbindungZuLang);
         st = sql::kVerbindungZuLang;
     } else {
         st = Db_Verbinden(Text_Von(login), Text_Von(passwort), Text_Von(dienst));
@@ -52,7 +76,7 @@ int32_t Db_Verbinden(std::string_view login, std::string_view passwort, std::str
     st = sql::Aktuell()->sitzungseigen("Nrd561Mlt");
     if (st != sql::kOk) {
         sql::Trennen();
-        sql::Status().code = st;
+        sql::Status().setzen(st);
     }
     return st;
 }
@@ -60,19 +84,33 @@ int32_t Db_Verbinden(std::string_view login, std::string_view passwort, std::str
 int32_t dbCommit()
 {
     sql::Sitzung* s = sql::Aktuell();
-    if (!s) {
-        sql::Status().code = sql::kNichtVerbunden;
-        return sql::kNichtVerbunden;
-    }
-    return s->festschreiben();
+    return s ? s->festschreiben() : ohneSitzung();
 }
 
 int32_t dbRollback()
 {
     sql::Sitzung* s = sql::Aktuell();
-    if (!s) {
-        sql::Status().code = sql::kNichtVerbunden;
-        return sql::kNichtVerbunden;
-    }
-    return s->zuruecknehmen();
+    return s ? s->zuruecknehmen() : ohneSitzung();
+}
+
+int32_t Db_AfoSperren(const char* apk, const char* app)
+{
+    sql::Sitzung* s = sql::Aktuell();
+    return s ? s->sperren(afoSchluessel(apk, app)) : ohneSitzung();
+}
+
+int32_t Db_AfoFreigeben(const char* apk, const char* app)
+{
+    sql::Sitzung* s = sql::Aktuell();
+    return s ? s->entsperren(afoSchluessel(apk, app)) : ohneSitzung();
+}
+
+uint64_t Db_Fehlschlaege()
+{
+    return sql::Status().fehlschlaege;
+}
+
+int32_t Db_LetzterFehler()
+{
+    return sql::Status().letzterFehler;
 }

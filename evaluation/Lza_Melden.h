@@ -5,3 +5,10 @@
 #include <cstdint>
 
 void Lza_Melden(const char* funktion, const char* text, int32_t code);
+
+// The texts of a cursor that a mode or an evaluation depends on when it
+// cannot be opened, or when a read fails before the cursor's end (the
+// function is the failing step, "Mel_MA_Open" say): everything behind the
+// cursor is lost for the run, so it must not go unseen.
+inline constexpr const char* kCursorOpen = "Fehler: Cursor Open";
+inline constexpr const char* kCursorRead = "Fehler: Cursor Read";

@@ -10,6 +10,7 @@
 #include "evaluation/Lza_Objekt.h"
 
 #include "base/Datum.h"
+#include "db/DbDb.h"
 #include "db/DbMel/Nza.h"
 #include "db/Dbstd/Apk.h"
 #include "db/Dbstd/App.h"
@@ -92,18 +93,18 @@ void summenKopf(NzaSatz& r, int32_t sa, const char (&tnr)[21])
     Text_Setzen(r.NzaEmk, "EG");
 }
 
-}  // namespace
-
-void Lza_M_A_Ermitteln(MelSatz job)
+// The evaluation proper, in its turn.
+void auswerten(const MelSatz& job)
 {
     Nza_M_A_Loeschen(job);
 
     char zeitstempel[15];
     char leer[7];
     Get_DatumZeit(zeitstempel, leer, 4);
-    // Rows under this timestamp can only be left by a run that was killed in
-    // the middle of an evaluation in the same second (runs take turns): they
-    // would collide with this evaluation's rows, so they go first.
+    // The work table is the session's own, so rows under this timestamp can
+    // only be left by an earlier evaluation of this session in the same
+    // second that could not delete them: they would collide with this
+    // evaluation's rows, so they go first.
     Mlt_M_A_Loeschen(zeitstempel);
     Lza_AddModus = 0;
 
@@ -125,6 +126,22 @@ void Lza_M_A_Ermitteln(MelSatz job)
     Mlt_M_A_Loeschen(zeitstempel);
     Nza_M_A_LaufzeitApl(objekt);
     Nza_M_A_LaufzeitGesamt(job);
+}
+
+}  // namespace
+
+void Lza_M_A_Ermitteln(MelSatz job)
+{
+    // No other session evaluates the order operation meanwhile: two
+    // evaluations at once would delete and sum each other's records. Without
+    // the turn nothing of the object is touched, and a rerun evaluates it.
+    int32_t st = Db_AfoSperren(job.KeyApk, job.KeyApp);
+    if (st != 0) {
+        Lza_Melden("Lza_M_A_Ermitteln", "Db_AfoSperren", st);
+        return;
+    }
+    auswerten(job);
+    Db_AfoFreigeben(job.KeyApk, job.KeyApp);
 }
 
 void Nza_M_A_Loeschen(MelSatz job)

@@ -90,12 +90,16 @@ bool schichtTag(const char* zeitstempel, NzaSatz& kopie, const char* tag, int32_
 
 int32_t Mlt_M_A_Meldung(const char* zeitstempel, NzaSatz& objekt, int32_t& lfn)
 {
-    if (Mel_MA_Open(objekt.NzaApl, objekt.NzaApk, objekt.NzaApp) != 0)
+    int32_t st = Mel_MA_Open(objekt.NzaApl, objekt.NzaApk, objekt.NzaApp);
+    if (st != 0) {
+        // The object's old records are gone already: say why nothing follows.
+        Lza_Melden("Mel_MA_Open", kCursorOpen, st);
         return 0;
+    }
     int32_t ergebnis = 0;
     bool offen = false;  // one flag for work and setup together
     MelSatz m{};
-    int32_t st = Mel_MA_Read(m);
+    st = Mel_MA_Read(m);
     bool gelesen = st == 0;
     if (gelesen) {
         Text_Setzen(objekt.NzaDtmDat, m.KeyDat);
@@ -120,6 +124,8 @@ int32_t Mlt_M_A_Meldung(const char* zeitstempel, NzaSatz& objekt, int32_t& lfn)
         }
         st = Mel_MA_Read(m);
     }
+    if (st < 0)
+        Lza_Melden("Mel_MA_Read", kCursorRead, st);
     // The read that ended the cursor left the texts of the last message in m.
     if (gelesen) {
         if (!offen) {

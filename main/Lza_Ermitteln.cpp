@@ -8,8 +8,8 @@
 // object's marker afterwards. Both read the parameter row of kind 3 first and
 // write it back at the end. No failure stops a mode; failures go to the log,
 // and the run always ends with 0. Runs of one installation take turns: a run
-// holds an exclusive lock on the configuration file from the argument check
-// to the end of its mode, and a second run waits for it.
+// holds an exclusive lock on the folder of the configuration file from the
+// argument check to the end of its mode, and a second run waits for it.
 #include "main/Lza_Ermitteln.h"
 
 #include <fcntl.h>
@@ -19,6 +19,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "base/Cfg.h"
 #include "base/Datum.h"
@@ -60,15 +62,19 @@ MelSatz auftrag()
     return job;
 }
 
-// Runs take turns. Two runs at once would share the work table's keys (the
-// program identifier and an evaluation timestamp to the second) and delete
-// and sum each other's evaluation records. The turn is an exclusive flock on
-// the configuration file, which every run of an installation reads; the
-// system drops it when the process ends, however it ends. A run that cannot
-// open the file goes on without it. Returns the descriptor or -1.
+// Runs of one installation take turns, as they always did; the turn of each
+// order operation (Lza_M_A_Ermitteln) keeps the evaluations of runs of other
+// installations apart. The turn is an exclusive flock on the folder of the
+// configuration file, which every run of an installation reads: not on the
+// file itself, which lza-config replaces by renaming a new one into place,
+// so that a run started after the change would lock the new file while the
+// running one holds the old. The system drops the lock when the process
+// ends, however it ends. A run that cannot open the folder goes on without
+// it. Returns the descriptor or -1.
 int laufSperren()
 {
-    int fd = ::open(CFG_DATEI, O_RDONLY | O_CLOEXEC);
+    std::string ordner = std::filesystem::path(CFG_DATEI).parent_path().string();
+    int fd = ::open(ordner.empty() ? "." : ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return -1;
     while (::flock(fd, LOCK_EX) != 0) {
@@ -84,6 +90,14 @@ void laufFreigeben(int fd)
 {
     if (fd >= 0)
         ::close(fd);
+}
+
+// A cursor loop ends at 1403; a failed read ends it too early, and the mode
+// loses every object behind it.
+void cursorEnde(const char* funktion, int32_t st)
+{
+    if (st < 0)
+        Lza_Melden(funktion, kCursorRead, st);
 }
 
 void parameterZurueck(NzpSatz& p)
@@ -151,12 +165,16 @@ void Lza_BereichErmitteln()
 {
     NzpSatz p;
     Nzm_ParameterLesen(p);
-    if (App_VonBisSts_Open(g_AuftragVon, g_ArbeitsgangVon, g_AuftragBis, g_ArbeitsgangBis,
-                           kStatusAusgelassen) == 0) {
+    int32_t st = App_VonBisSts_Open(g_AuftragVon, g_ArbeitsgangVon, g_AuftragBis,
+                                    g_ArbeitsgangBis, kStatusAusgelassen);
+    if (st == 0) {
         AppSatz app;
-        while (App_VonBisSts_Read(app) == 0)
+        while ((st = App_VonBisSts_Read(app)) == 0)
             Lza_AfoErmitteln(app);
+        cursorEnde("App_VonBisSts_Read", st);
         App_VonBisSts_Close();
+    } else {
+        Lza_Melden("App_VonBisSts_Open", kCursorOpen, st);
     }
     parameterZurueck(p);
 }
@@ -168,11 +186,14 @@ int32_t Lza_AfoErmitteln(AppSatz app)
     Text_Setzen(job.KeyApp, app.AppApp);
     Err_LZADel(app.AppApk, app.AppApp);
     int32_t st = Mel_AplLst_MA_Open(app.AppApk, app.AppApp, g_Datumsgrenze);
-    if (st != 0)
+    if (st != 0) {
+        Lza_Melden("Mel_AplLst_MA_Open", kCursorOpen, st);
         return st;
+    }
     // One job record for every work place of the operation: only KeyApl changes.
-    while (Mel_AplLst_MA_Read(job.KeyApl) == 0)
+    while ((st = Mel_AplLst_MA_Read(job.KeyApl)) == 0)
         Lza_M_A_Ermitteln(job);
+    cursorEnde("Mel_AplLst_MA_Read", st);
     return Mel_AplLst_MA_Close();
 }
 
@@ -182,16 +203,26 @@ void Lza_MerkerErmitteln()
     Nzm_ParameterLesen(p);
     MrkSatz m{};
     Text_Setzen(m.MrkKng, "LZA");
-    if (Mrk_Kng_Open(m.MrkKng) == 0) {
-        while (Mrk_Kng_Read(m) == 0) {
+    int32_t st = Mrk_Kng_Open(m.MrkKng);
+    if (st == 0) {
+        while ((st = Mrk_Kng_Read(m)) == 0) {
             MelSatz job = auftrag();
             Text_Setzen(job.KeyApk, m.MrkApk);
             Text_Setzen(job.KeyApp, m.MrkApp);
             Text_Setzen(job.KeyApl, m.MrkApl);
+            // The marker goes only when its object was evaluated without a
+            // failure; otherwise the next marker run evaluates it again.
+            uint64_t fehlschlaege = Db_Fehlschlaege();
             Lza_M_A_Ermitteln(job);
-            Get_MerkLoeschen(job);
+            if (Db_Fehlschlaege() == fehlschlaege)
+                Get_MerkLoeschen(job);
+            else
+                Lza_Melden("Lza_MerkerErmitteln", "Merker bleibt stehen", Db_LetzterFehler());
         }
+        cursorEnde("Mrk_Kng_Read", st);
         Mrk_Kng_Close();
+    } else {
+        Lza_Melden("Mrk_Kng_Open", kCursorOpen, st);
     }
     parameterZurueck(p);
 }

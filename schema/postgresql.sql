@@ -277,10 +277,12 @@ CREATE INDEX IF NOT EXISTS Nrd590Nza_SaApkApp
 -- Work table of one evaluation: the time line, keyed by program identifier,
 -- evaluation timestamp (a 'yyyymmddHHMMSS' text) and running number; no index
 -- beyond the key, as every row is written and deleted in a commit of its own
--- and the cursors sort the few rows of one evaluation. Unlogged: its rows
--- live only while one evaluation runs, so its commits need not wait for the
--- disk; a server crash, which ends that evaluation anyway, empties it. It is
--- vacuumed often, since every evaluation writes and deletes all its rows.
+-- and the cursors sort the few rows of one evaluation. The program's session
+-- works on a temporary table of this definition (CREATE TEMPORARY TABLE ...
+-- LIKE), which hides this one: its rows are the session's alone and go with
+-- it, and its commits need not wait for the disk. This table stays empty;
+-- it is unlogged, so that even rows written into it by hand would not cost
+-- the disk.
 CREATE UNLOGGED TABLE IF NOT EXISTS Nrd561Mlt (
     MltErf varchar(8) COLLATE "C" NOT NULL,
     MltDat varchar(14) COLLATE "C" NOT NULL,

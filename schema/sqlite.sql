@@ -8,8 +8,15 @@
 -- unquoted and mixed case; SQLite matches them without regard to case.
 --
 -- Types: texts TEXT, integers (16-bit ones too) INTEGER, doubles REAL. Date
--- columns (marked "-- date") are TEXT holding 'YYYY-MM-DD HH:MM:SS'. Texts
--- that hold a date as a 'yyyymmddHHMMSS' text (MltDat, PpsDat) stay texts.
+-- columns (marked "-- date") are TEXT holding 'YYYY-MM-DD HH:MM:SS', and
+-- only that: SQLite would store any text in them, so each has a CHECK that
+-- lets through only what a PostgreSQL timestamp(0) holds, a valid date and
+-- time of the years 1 to 9999 in exactly that form, or NULL. A date without
+-- its time, an hour 24, a 29 February of a common year, a blank or an empty
+-- text is refused when it is written, by the program or by hand, with "CHECK
+-- constraint failed: <column> must be a date YYYY-MM-DD HH:MM:SS"; so every
+-- stored date reads the same on both backends. Texts that hold a date as a
+-- 'yyyymmddHHMMSS' text (MltDat, PpsDat) stay texts.
 -- Only key columns are NOT NULL. No index or view uses a function of the
 -- program, so the plain sqlite3 shell can read and change the database.
 -- Tables with a primary key are WITHOUT ROWID, stored in the key's one
@@ -53,12 +60,16 @@ CREATE TABLE IF NOT EXISTS Nrd590Nza (
     NzaApk TEXT NOT NULL,
     NzaApp TEXT NOT NULL,
     NzaPnr TEXT NOT NULL,
-    NzaDtm TEXT NOT NULL,     -- date
+    NzaDtm TEXT NOT NULL -- date
+        CONSTRAINT "NzaDtm must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (NzaDtm IS datetime(julianday(NzaDtm)) AND NzaDtm >= '0001'),
     NzaBeg INTEGER,
     NzaBbn INTEGER,
     NzaBln INTEGER,
     NzaBmk TEXT,
-    NzaEdt TEXT,              -- date
+    NzaEdt TEXT -- date
+        CONSTRAINT "NzaEdt must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (NzaEdt IS datetime(julianday(NzaEdt)) AND NzaEdt >= '0001'),
     NzaEnd INTEGER,
     NzaEbn INTEGER,
     NzaEln INTEGER,
@@ -98,7 +109,9 @@ CREATE TABLE IF NOT EXISTS Nrd590Nza (
     NzaRf2 REAL,
     NzaRf3 REAL,
     NzaFnr INTEGER,
-    NzaDat TEXT,              -- date
+    NzaDat TEXT -- date
+        CONSTRAINT "NzaDat must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (NzaDat IS datetime(julianday(NzaDat)) AND NzaDat >= '0001'),
     NzaErf TEXT,
     NzaGum REAL,
     NzaAum REAL,
@@ -135,7 +148,9 @@ CREATE TABLE IF NOT EXISTS Nrd561Mlt (
     MltWtg INTEGER,
     MltJtg INTEGER,
     MltJwo TEXT,
-    MltMdt TEXT,              -- date
+    MltMdt TEXT -- date
+        CONSTRAINT "MltMdt must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (MltMdt IS datetime(julianday(MltMdt)) AND MltMdt >= '0001'),
     MltUbg TEXT,
     PRIMARY KEY (MltErf, MltDat, MltLfn)
 ) WITHOUT ROWID;
@@ -149,8 +164,12 @@ CREATE TABLE IF NOT EXISTS Nrd563Mrk (
     MrkPnr TEXT NOT NULL,
     MrkBnr INTEGER NOT NULL,
     MrkObj TEXT,
-    MrkMdt TEXT,              -- date
-    MrkDat TEXT,              -- date
+    MrkMdt TEXT -- date
+        CONSTRAINT "MrkMdt must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (MrkMdt IS datetime(julianday(MrkMdt)) AND MrkMdt >= '0001'),
+    MrkDat TEXT -- date
+        CONSTRAINT "MrkDat must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (MrkDat IS datetime(julianday(MrkDat)) AND MrkDat >= '0001'),
     MrkEsb TEXT,
     PRIMARY KEY (MrkKng, MrkApl, MrkApk, MrkApp, MrkPnr, MrkBnr)
 ) WITHOUT ROWID;
@@ -158,7 +177,9 @@ CREATE TABLE IF NOT EXISTS Nrd563Mrk (
 -- Error rows of the evaluations, by area and function.
 CREATE TABLE IF NOT EXISTS Nrd554Err (
     ErrErf TEXT,
-    ErrEdt TEXT,     -- date
+    ErrEdt TEXT -- date
+        CONSTRAINT "ErrEdt must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (ErrEdt IS datetime(julianday(ErrEdt)) AND ErrEdt >= '0001'),
     ErrBer TEXT,
     ErrPnr TEXT,
     ErrApl TEXT,
@@ -168,7 +189,9 @@ CREATE TABLE IF NOT EXISTS Nrd554Err (
     ErrBnr INTEGER,
     ErrPgm TEXT,
     ErrFun TEXT,
-    ErrDat TEXT,     -- date
+    ErrDat TEXT -- date
+        CONSTRAINT "ErrDat must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (ErrDat IS datetime(julianday(ErrDat)) AND ErrDat >= '0001'),
     ErrObj TEXT
 );
 CREATE INDEX IF NOT EXISTS Nrd554Err_ApkAppBerFun
@@ -200,8 +223,12 @@ CREATE TABLE IF NOT EXISTS Nrd560Mel (
     Sts014 TEXT,
     Sts015 TEXT,
     Sts016 TEXT,
-    KeyDat TEXT,              -- date
-    KeyUhr TEXT,              -- date
+    KeyDat TEXT -- date
+        CONSTRAINT "KeyDat must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (KeyDat IS datetime(julianday(KeyDat)) AND KeyDat >= '0001'),
+    KeyUhr TEXT -- date
+        CONSTRAINT "KeyUhr must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (KeyUhr IS datetime(julianday(KeyUhr)) AND KeyUhr >= '0001'),
     KeySek TEXT,
     KeyUbg TEXT,
     KeyAug TEXT,
@@ -221,10 +248,14 @@ CREATE TABLE IF NOT EXISTS Nrd560Mel (
     MelZt3 REAL,
     MelAec TEXT,
     MelTrc TEXT,
-    MelDat TEXT,              -- date
+    MelDat TEXT -- date
+        CONSTRAINT "MelDat must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (MelDat IS datetime(julianday(MelDat)) AND MelDat >= '0001'),
     MelErf TEXT,
     MelKsb TEXT,
-    MelKdt TEXT,              -- date
+    MelKdt TEXT -- date
+        CONSTRAINT "MelKdt must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (MelKdt IS datetime(julianday(MelKdt)) AND MelKdt >= '0001'),
     MelKfc TEXT,
     MelKgm REAL,
     MelKfm REAL,
@@ -242,7 +273,9 @@ CREATE INDEX IF NOT EXISTS Nrd560Mel_ApkAppObjApl
 CREATE TABLE IF NOT EXISTS Nrd552Bnr (
     BnrKey TEXT NOT NULL,
     BnrBnr INTEGER,
-    BnrEdt TEXT,           -- date
+    BnrEdt TEXT -- date
+        CONSTRAINT "BnrEdt must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (BnrEdt IS datetime(julianday(BnrEdt)) AND BnrEdt >= '0001'),
     BnrEsb TEXT,
     PRIMARY KEY (BnrKey)
 ) WITHOUT ROWID;
@@ -272,9 +305,15 @@ CREATE TABLE IF NOT EXISTS Nrd565Map (
     Map014 TEXT,
     Map015 TEXT,
     Map016 TEXT,
-    MapMdt TEXT,           -- date
-    MapMzt TEXT,           -- date
-    MapDat TEXT,           -- date
+    MapMdt TEXT -- date
+        CONSTRAINT "MapMdt must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (MapMdt IS datetime(julianday(MapMdt)) AND MapMdt >= '0001'),
+    MapMzt TEXT -- date
+        CONSTRAINT "MapMzt must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (MapMzt IS datetime(julianday(MapMzt)) AND MapMzt >= '0001'),
+    MapDat TEXT -- date
+        CONSTRAINT "MapDat must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (MapDat IS datetime(julianday(MapDat)) AND MapDat >= '0001'),
     MapErf TEXT,
     MapSts TEXT,
     MapUbg TEXT,
@@ -316,26 +355,46 @@ CREATE TABLE IF NOT EXISTS Nrd580Pps (
 -- Rows of a person for a day.
 CREATE TABLE IF NOT EXISTS Nrd562Mld (
     MldPnr TEXT,
-    MldMld TEXT,     -- date
+    MldMld TEXT -- date
+        CONSTRAINT "MldMld must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (MldMld IS datetime(julianday(MldMld)) AND MldMld >= '0001'),
     MldLfn INTEGER,
     MldObj INTEGER,
     MldArt TEXT,
     MldArg TEXT,
-    MldDat TEXT,     -- date
+    MldDat TEXT -- date
+        CONSTRAINT "MldDat must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (MldDat IS datetime(julianday(MldDat)) AND MldDat >= '0001'),
     MldErf TEXT,
-    MldAtg TEXT,     -- date
-    MldPbg TEXT,     -- date
-    MldPen TEXT      -- date
+    MldAtg TEXT -- date
+        CONSTRAINT "MldAtg must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (MldAtg IS datetime(julianday(MldAtg)) AND MldAtg >= '0001'),
+    MldPbg TEXT -- date
+        CONSTRAINT "MldPbg must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (MldPbg IS datetime(julianday(MldPbg)) AND MldPbg >= '0001'),
+    MldPen TEXT -- date
+        CONSTRAINT "MldPen must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (MldPen IS datetime(julianday(MldPen)) AND MldPen >= '0001')
 );
 
 -- Time management: the span of a person on a day.
 CREATE TABLE IF NOT EXISTS Nrd327Tag (
     TagPnr TEXT NOT NULL,
-    TagTag TEXT NOT NULL,  -- date
-    TagVon TEXT,           -- date
-    TagUhr TEXT,           -- date
-    TagBis TEXT,           -- date
-    TagEnd TEXT,           -- date
+    TagTag TEXT NOT NULL -- date
+        CONSTRAINT "TagTag must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (TagTag IS datetime(julianday(TagTag)) AND TagTag >= '0001'),
+    TagVon TEXT -- date
+        CONSTRAINT "TagVon must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (TagVon IS datetime(julianday(TagVon)) AND TagVon >= '0001'),
+    TagUhr TEXT -- date
+        CONSTRAINT "TagUhr must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (TagUhr IS datetime(julianday(TagUhr)) AND TagUhr >= '0001'),
+    TagBis TEXT -- date
+        CONSTRAINT "TagBis must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (TagBis IS datetime(julianday(TagBis)) AND TagBis >= '0001'),
+    TagEnd TEXT -- date
+        CONSTRAINT "TagEnd must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (TagEnd IS datetime(julianday(TagEnd)) AND TagEnd >= '0001'),
     TagTgb TEXT,
     TagOne INTEGER,
     PRIMARY KEY (TagPnr, TagTag)
@@ -344,11 +403,19 @@ CREATE TABLE IF NOT EXISTS Nrd327Tag (
 -- Time management: bookings of a person within a span.
 CREATE TABLE IF NOT EXISTS Nrd328Bup (
     BupPnr TEXT,
-    BupVon TEXT,     -- date
-    BupUhr TEXT,     -- date
+    BupVon TEXT -- date
+        CONSTRAINT "BupVon must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (BupVon IS datetime(julianday(BupVon)) AND BupVon >= '0001'),
+    BupUhr TEXT -- date
+        CONSTRAINT "BupUhr must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (BupUhr IS datetime(julianday(BupUhr)) AND BupUhr >= '0001'),
     BupFkt INTEGER,
-    BupBis TEXT,     -- date
-    BupEnd TEXT,     -- date
+    BupBis TEXT -- date
+        CONSTRAINT "BupBis must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (BupBis IS datetime(julianday(BupBis)) AND BupBis >= '0001'),
+    BupEnd TEXT -- date
+        CONSTRAINT "BupEnd must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (BupEnd IS datetime(julianday(BupEnd)) AND BupEnd >= '0001'),
     BupFfk INTEGER,
     BupTvo INTEGER,
     BupTbi INTEGER,
@@ -362,7 +429,9 @@ CREATE TABLE IF NOT EXISTS Nrd328Bup (
 -- person for a day.
 CREATE TABLE IF NOT EXISTS Nrd329Ztg (
     ZtgPnr TEXT,
-    ZtgVon TEXT,  -- date
+    ZtgVon TEXT -- date
+        CONSTRAINT "ZtgVon must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (ZtgVon IS datetime(julianday(ZtgVon)) AND ZtgVon >= '0001'),
     ZtgAzt TEXT,
     ZtgTtp TEXT,
     ZtgAgr TEXT,
@@ -372,7 +441,9 @@ CREATE TABLE IF NOT EXISTS Nrd329Ztg (
 -- Time management: working-time rules per number, valid from AzvGvo.
 CREATE TABLE IF NOT EXISTS Nrd140Azv (
     AzvNum TEXT,
-    AzvGvo TEXT,     -- date
+    AzvGvo TEXT -- date
+        CONSTRAINT "AzvGvo must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (AzvGvo IS datetime(julianday(AzvGvo)) AND AzvGvo >= '0001'),
     AzvPsm TEXT,
     AzvMav INTEGER,
     AzvMab INTEGER,
@@ -400,7 +471,9 @@ CREATE TABLE IF NOT EXISTS Nrd143Pse (
 -- Time management: break rules of a person for a day.
 CREATE TABLE IF NOT EXISTS Nrd323Gps (
     GpsPnr TEXT NOT NULL,
-    GpsDtm TEXT NOT NULL,     -- date
+    GpsDtm TEXT NOT NULL -- date
+        CONSTRAINT "GpsDtm must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (GpsDtm IS datetime(julianday(GpsDtm)) AND GpsDtm >= '0001'),
     GpsLfd INTEGER NOT NULL,
     GpsVon INTEGER,
     GpsBis INTEGER,
@@ -414,7 +487,9 @@ CREATE TABLE IF NOT EXISTS Nrd323Gps (
 -- Time management: working-time values of a person for a day.
 CREATE TABLE IF NOT EXISTS Nrd322Gaz (
     GazPnr TEXT NOT NULL,
-    GazDtm TEXT NOT NULL,  -- date
+    GazDtm TEXT NOT NULL -- date
+        CONSTRAINT "GazDtm must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (GazDtm IS datetime(julianday(GazDtm)) AND GazDtm >= '0001'),
     GazMav INTEGER,
     GazMab INTEGER,
     GazNov INTEGER,
@@ -438,8 +513,12 @@ CREATE TABLE IF NOT EXISTS Nrd501Apk (
     ApkKun TEXT,
     ApkKb1 TEXT,
     ApkKb2 TEXT,
-    ApkBgs TEXT,           -- date
-    ApkEns TEXT,           -- date
+    ApkBgs TEXT -- date
+        CONSTRAINT "ApkBgs must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (ApkBgs IS datetime(julianday(ApkBgs)) AND ApkBgs >= '0001'),
+    ApkEns TEXT -- date
+        CONSTRAINT "ApkEns must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (ApkEns IS datetime(julianday(ApkEns)) AND ApkEns >= '0001'),
     ApkAfo INTEGER,
     ApkEaf INTEGER,
     ApkTnr TEXT,
@@ -448,8 +527,12 @@ CREATE TABLE IF NOT EXISTS Nrd501Apk (
     ApkSme REAL,
     ApkIme REAL,
     ApkMee TEXT,
-    ApkBdi TEXT,           -- date
-    ApkEdi TEXT,           -- date
+    ApkBdi TEXT -- date
+        CONSTRAINT "ApkBdi must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (ApkBdi IS datetime(julianday(ApkBdi)) AND ApkBdi >= '0001'),
+    ApkEdi TEXT -- date
+        CONSTRAINT "ApkEdi must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (ApkEdi IS datetime(julianday(ApkEdi)) AND ApkEdi >= '0001'),
     ApkFbe TEXT,
     ApkKst TEXT,
     ApkZf1 TEXT,
@@ -460,7 +543,9 @@ CREATE TABLE IF NOT EXISTS Nrd501Apk (
     ApkDwn TEXT,
     ApkDna TEXT,
     ApkSta INTEGER,
-    ApkDat TEXT,           -- date
+    ApkDat TEXT -- date
+        CONSTRAINT "ApkDat must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (ApkDat IS datetime(julianday(ApkDat)) AND ApkDat >= '0001'),
     ApkErf TEXT,
     ApkAba INTEGER,
     PRIMARY KEY (ApkApk)
@@ -477,14 +562,30 @@ CREATE TABLE IF NOT EXISTS Nrd504App (
     AppTxt TEXT,
     AppSts INTEGER,
     AppSis INTEGER,
-    AppBdi TEXT,           -- date
-    AppBds TEXT,           -- date
-    AppSbd TEXT,           -- date
-    AppEdi TEXT,           -- date
-    AppEds TEXT,           -- date
-    AppSed TEXT,           -- date
-    AppRad TEXT,           -- date
-    AppRed TEXT,           -- date
+    AppBdi TEXT -- date
+        CONSTRAINT "AppBdi must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (AppBdi IS datetime(julianday(AppBdi)) AND AppBdi >= '0001'),
+    AppBds TEXT -- date
+        CONSTRAINT "AppBds must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (AppBds IS datetime(julianday(AppBds)) AND AppBds >= '0001'),
+    AppSbd TEXT -- date
+        CONSTRAINT "AppSbd must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (AppSbd IS datetime(julianday(AppSbd)) AND AppSbd >= '0001'),
+    AppEdi TEXT -- date
+        CONSTRAINT "AppEdi must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (AppEdi IS datetime(julianday(AppEdi)) AND AppEdi >= '0001'),
+    AppEds TEXT -- date
+        CONSTRAINT "AppEds must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (AppEds IS datetime(julianday(AppEds)) AND AppEds >= '0001'),
+    AppSed TEXT -- date
+        CONSTRAINT "AppSed must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (AppSed IS datetime(julianday(AppSed)) AND AppSed >= '0001'),
+    AppRad TEXT -- date
+        CONSTRAINT "AppRad must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (AppRad IS datetime(julianday(AppRad)) AND AppRad >= '0001'),
+    AppRed TEXT -- date
+        CONSTRAINT "AppRed must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (AppRed IS datetime(julianday(AppRed)) AND AppRed >= '0001'),
     AppAgs INTEGER,
     AppAbs INTEGER,
     AppAes INTEGER,
@@ -518,7 +619,9 @@ CREATE TABLE IF NOT EXISTS Nrd504App (
     AppDna TEXT,
     AppDwn TEXT,
     AppSta INTEGER,
-    AppDat TEXT,           -- date
+    AppDat TEXT -- date
+        CONSTRAINT "AppDat must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (AppDat IS datetime(julianday(AppDat)) AND AppDat >= '0001'),
     AppErf TEXT,
     PRIMARY KEY (AppApk, AppApp)
 ) WITHOUT ROWID;
@@ -550,7 +653,9 @@ CREATE TABLE IF NOT EXISTS Nrd530Apg (
     ApgDna TEXT,
     ApgDwn TEXT,
     ApgSta INTEGER,
-    ApgDat TEXT,           -- date
+    ApgDat TEXT -- date
+        CONSTRAINT "ApgDat must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (ApgDat IS datetime(julianday(ApgDat)) AND ApgDat >= '0001'),
     ApgErf TEXT,
     PRIMARY KEY (ApgApg)
 ) WITHOUT ROWID;
@@ -567,7 +672,9 @@ CREATE TABLE IF NOT EXISTS Nrd531Apl (
     AplApr INTEGER,
     AplAaf INTEGER,
     AplUbg TEXT,
-    AplUdt TEXT,           -- date
+    AplUdt TEXT -- date
+        CONSTRAINT "AplUdt must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (AplUdt IS datetime(julianday(AplUdt)) AND AplUdt >= '0001'),
     AplTag INTEGER,
     AplVrf REAL,
     AplRsp REAL,
@@ -593,7 +700,9 @@ CREATE TABLE IF NOT EXISTS Nrd531Apl (
     AplDna TEXT,
     AplDwn TEXT,
     AplSta INTEGER,
-    AplDat TEXT,           -- date
+    AplDat TEXT -- date
+        CONSTRAINT "AplDat must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (AplDat IS datetime(julianday(AplDat)) AND AplDat >= '0001'),
     AplErf TEXT,
     PRIMARY KEY (AplApl)
 ) WITHOUT ROWID;
@@ -620,7 +729,9 @@ CREATE TABLE IF NOT EXISTS Nrd521Ubg (
     UbgDna TEXT,
     UbgDwn TEXT,
     UbgSta INTEGER,
-    UbgDat TEXT,           -- date
+    UbgDat TEXT -- date
+        CONSTRAINT "UbgDat must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (UbgDat IS datetime(julianday(UbgDat)) AND UbgDat >= '0001'),
     UbgErf TEXT,
     PRIMARY KEY (UbgUbg)
 ) WITHOUT ROWID;
@@ -628,8 +739,12 @@ CREATE TABLE IF NOT EXISTS Nrd521Ubg (
 -- Personnel. PrvApl and PrvApp are numbers, not work place or operation keys.
 CREATE TABLE IF NOT EXISTS Nrd510Prv (
     PrvPnr TEXT NOT NULL,
-    PrvGvo TEXT,           -- date
-    PrvGbi TEXT,           -- date
+    PrvGvo TEXT -- date
+        CONSTRAINT "PrvGvo must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (PrvGvo IS datetime(julianday(PrvGvo)) AND PrvGvo >= '0001'),
+    PrvGbi TEXT -- date
+        CONSTRAINT "PrvGbi must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (PrvGbi IS datetime(julianday(PrvGbi)) AND PrvGbi >= '0001'),
     PrvBer INTEGER,
     PrvKst TEXT,
     PrvFbe TEXT,
@@ -642,12 +757,18 @@ CREATE TABLE IF NOT EXISTS Nrd510Prv (
     PrvAwa INTEGER,
     PrvAwn TEXT,
     PrvAnw INTEGER,
-    PrvAvn TEXT,           -- date
-    PrvAbi TEXT,           -- date
+    PrvAvn TEXT -- date
+        CONSTRAINT "PrvAvn must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (PrvAvn IS datetime(julianday(PrvAvn)) AND PrvAvn >= '0001'),
+    PrvAbi TEXT -- date
+        CONSTRAINT "PrvAbi must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (PrvAbi IS datetime(julianday(PrvAbi)) AND PrvAbi >= '0001'),
     PrvApl INTEGER,
     PrvApp INTEGER,
     PrvSta INTEGER,
-    PrvDat TEXT,           -- date
+    PrvDat TEXT -- date
+        CONSTRAINT "PrvDat must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (PrvDat IS datetime(julianday(PrvDat)) AND PrvDat >= '0001'),
     PrvErf TEXT,
     PrvPzm INTEGER,
     PrvNam TEXT,
@@ -659,15 +780,21 @@ CREATE TABLE IF NOT EXISTS Nrd510Prv (
 -- Cost centre of a work place group, valid from KsgGvo.
 CREATE TABLE IF NOT EXISTS Nrd537Ksg (
     KsgApg TEXT NOT NULL,
-    KsgGvo TEXT NOT NULL,  -- date
-    KsgGbi TEXT,           -- date
+    KsgGvo TEXT NOT NULL -- date
+        CONSTRAINT "KsgGvo must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (KsgGvo IS datetime(julianday(KsgGvo)) AND KsgGvo >= '0001'),
+    KsgGbi TEXT -- date
+        CONSTRAINT "KsgGbi must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (KsgGbi IS datetime(julianday(KsgGbi)) AND KsgGbi >= '0001'),
     KsgFbe TEXT,
     KsgKst TEXT,
     KsgZf1 TEXT,
     KsgZf2 TEXT,
     KsgZf3 TEXT,
     KsgSta INTEGER,
-    KsgDat TEXT,           -- date
+    KsgDat TEXT -- date
+        CONSTRAINT "KsgDat must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (KsgDat IS datetime(julianday(KsgDat)) AND KsgDat >= '0001'),
     KsgErf TEXT,
     PRIMARY KEY (KsgApg, KsgGvo)
 ) WITHOUT ROWID;
@@ -693,7 +820,9 @@ CREATE TABLE IF NOT EXISTS Nrd553Fzu (
     FzuZf3 TEXT,
     FzuSta INTEGER,
     FzuAec TEXT,
-    FzuDat TEXT,           -- date
+    FzuDat TEXT -- date
+        CONSTRAINT "FzuDat must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (FzuDat IS datetime(julianday(FzuDat)) AND FzuDat >= '0001'),
     FzuErf TEXT,
     PRIMARY KEY (FzuFcd)
 ) WITHOUT ROWID;
@@ -716,8 +845,12 @@ CREATE TABLE IF NOT EXISTS Nrd300Pnr (
 -- Rows of a person with a validity (only their existence is tested).
 CREATE TABLE IF NOT EXISTS Nrd310Bsv (
     BsvPnr TEXT,
-    BsvGvo TEXT,  -- date
-    BsvGbi TEXT   -- date
+    BsvGvo TEXT -- date
+        CONSTRAINT "BsvGvo must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (BsvGvo IS datetime(julianday(BsvGvo)) AND BsvGvo >= '0001'),
+    BsvGbi TEXT -- date
+        CONSTRAINT "BsvGbi must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (BsvGbi IS datetime(julianday(BsvGbi)) AND BsvGbi >= '0001')
 );
 
 -- Shift-model assignments: AemKng 2 for a work place, 1 for a work place group;
@@ -726,8 +859,12 @@ CREATE TABLE IF NOT EXISTS Nrd532Aem (
     AemKng INTEGER,
     AemApg TEXT,
     AemEmo TEXT,
-    AemGvo TEXT,     -- date
-    AemGbi TEXT,     -- date
+    AemGvo TEXT -- date
+        CONSTRAINT "AemGvo must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (AemGvo IS datetime(julianday(AemGvo)) AND AemGvo >= '0001'),
+    AemGbi TEXT -- date
+        CONSTRAINT "AemGbi must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (AemGbi IS datetime(julianday(AemGbi)) AND AemGbi >= '0001'),
     AemBez TEXT,
     AemTxt TEXT,
     AemKal TEXT,
@@ -772,16 +909,24 @@ CREATE INDEX IF NOT EXISTS Nrd535Pms_Num ON Nrd535Pms (PmsNum);
 CREATE TABLE IF NOT EXISTS Nrd536Pmz (
     PmzPmo TEXT,
     PmzPms TEXT,
-    PmzGvo TEXT,  -- date
-    PmzGbi TEXT   -- date
+    PmzGvo TEXT -- date
+        CONSTRAINT "PmzGvo must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (PmzGvo IS datetime(julianday(PmzGvo)) AND PmzGvo >= '0001'),
+    PmzGbi TEXT -- date
+        CONSTRAINT "PmzGbi must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (PmzGbi IS datetime(julianday(PmzGbi)) AND PmzGbi >= '0001')
 );
 CREATE INDEX IF NOT EXISTS Nrd536Pmz_Pmo ON Nrd536Pmz (PmzPmo);
 
 -- Evaluation parameters: one row per evaluation kind and validity period.
 CREATE TABLE IF NOT EXISTS Nrd591Nzp (
     NzpAkz INTEGER NOT NULL,
-    NzpGvn TEXT NOT NULL,     -- date
-    NzpGbi TEXT NOT NULL,     -- date
+    NzpGvn TEXT NOT NULL -- date
+        CONSTRAINT "NzpGvn must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (NzpGvn IS datetime(julianday(NzpGvn)) AND NzpGvn >= '0001'),
+    NzpGbi TEXT NOT NULL -- date
+        CONSTRAINT "NzpGbi must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (NzpGbi IS datetime(julianday(NzpGbi)) AND NzpGbi >= '0001'),
     NzpAak INTEGER,
     NzpAwt INTEGER,
     NzpKjh INTEGER,
@@ -792,14 +937,18 @@ CREATE TABLE IF NOT EXISTS Nrd591Nzp (
     NzpVfh INTEGER,
     NzpNfh INTEGER,
     NzpMrk INTEGER,
-    NzpAdt TEXT,              -- date
+    NzpAdt TEXT -- date
+        CONSTRAINT "NzpAdt must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (NzpAdt IS datetime(julianday(NzpAdt)) AND NzpAdt >= '0001'),
     NzpAus TEXT,
     PRIMARY KEY (NzpAkz, NzpGvn, NzpGbi)
 ) WITHOUT ROWID;
 
 -- Base calendar: one row per day.
 CREATE TABLE IF NOT EXISTS Nrd133Bak (
-    BakDtm TEXT NOT NULL,  -- date
+    BakDtm TEXT NOT NULL -- date
+        CONSTRAINT "BakDtm must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (BakDtm IS datetime(julianday(BakDtm)) AND BakDtm >= '0001'),
     BakJhr INTEGER,
     BakMon INTEGER,
     BakTag INTEGER,
@@ -812,7 +961,9 @@ CREATE TABLE IF NOT EXISTS Nrd133Bak (
 -- Calendars: the days of each calendar with their day type.
 CREATE TABLE IF NOT EXISTS Nrd133Kal (
     KalNum TEXT NOT NULL,
-    KalDtm TEXT NOT NULL,  -- date
+    KalDtm TEXT NOT NULL -- date
+        CONSTRAINT "KalDtm must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (KalDtm IS datetime(julianday(KalDtm)) AND KalDtm >= '0001'),
     KalBtp TEXT,
     PRIMARY KEY (KalNum, KalDtm)
 ) WITHOUT ROWID;
@@ -821,9 +972,15 @@ CREATE TABLE IF NOT EXISTS Nrd133Kal (
 CREATE TABLE IF NOT EXISTS Nrd301Asw (
     AswPnr TEXT,
     AswNum TEXT NOT NULL,
-    AswGvo TEXT NOT NULL,  -- date
-    AswGbi TEXT,           -- date
+    AswGvo TEXT NOT NULL -- date
+        CONSTRAINT "AswGvo must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (AswGvo IS datetime(julianday(AswGvo)) AND AswGvo >= '0001'),
+    AswGbi TEXT -- date
+        CONSTRAINT "AswGbi must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (AswGbi IS datetime(julianday(AswGbi)) AND AswGbi >= '0001'),
     AswErf TEXT,
-    AswDat TEXT,           -- date
+    AswDat TEXT -- date
+        CONSTRAINT "AswDat must be a date YYYY-MM-DD HH:MM:SS"
+        CHECK (AswDat IS datetime(julianday(AswDat)) AND AswDat >= '0001'),
     PRIMARY KEY (AswNum, AswGvo)
 ) WITHOUT ROWID;

@@ -11,7 +11,7 @@ namespace {
 
 int32_t setzen(int32_t st)
 {
-    Status().code = st;
+    Status().setzen(st);
     return st;
 }
 

@@ -11,6 +11,7 @@
 // (PostgreSQL).
 #include "sql/Sitzung.h"
 
+#include <cstdlib>
 #include <memory>
 
 #include "sql/Status.h"
@@ -35,7 +36,7 @@ Zaehler& Sitzung_Zaehler()
 
 int32_t Sitzung::ergebnis(int32_t st)
 {
-    g_status.code = st;
+    g_status.setzen(st);
     if (offen_ && transaktionVerloren()) {
         offen_ = false;
         punkte_.clear();
@@ -84,7 +85,7 @@ int32_t Sitzung::schreiben(const Anweisung& a, const Werte& ein)
         // when it fails. The database does exactly that in one step.
         int32_t st = fuehreAus(a, ein, nullptr, nullptr, true);
         ergebnis(st);
-        g_status.code = kOk;  // what the commit or the rollback would leave
+        g_status.setzen(kOk);  // what the commit or the rollback would leave
         return st;
     }
     std::string punkt = std::string(a.name) + "_Sp";
@@ -167,6 +168,19 @@ int32_t Sitzung::zuruecknehmen()
     return ergebnis(st);
 }
 
+int32_t Sperrzeit_Ms()
+{
+    const char* wert = std::getenv(kSperrzeitVariable);
+    if (wert == nullptr || *wert == '\0')
+        return kSperrzeitVorgabe * 1000;
+    char* ende = nullptr;
+    long sekunden = std::strtol(wert, &ende, 10);
+    // A value that is no number of seconds in range counts as not set.
+    if (*ende != '\0' || sekunden < 1 || sekunden > 86400)
+        return kSperrzeitVorgabe * 1000;
+    return static_cast<int32_t>(sekunden * 1000);
+}
+
 Sitzung* Aktuell()
 {
     return g_sitzung.get();
@@ -190,7 +204,7 @@ int32_t Verbinden(std::string_view login, std::string_view passwort, std::string
         st = PostgresOeffnen(login, passwort, dienst, g_sitzung);
     if (st != kOk)
         g_sitzung.reset();
-    g_status.code = st;
+    g_status.setzen(st);
     return st;
 }
 

@@ -65,15 +65,20 @@ public:
     bool transaktionOffen() const { return offen_; }
 
     // Keeps the rows of a scratch table, whose rows no other session reads,
-    // for this session alone and in memory, where the backend can: SQLite
-    // gives the session a temporary copy of the table (empty, same columns
-    // and key) that the table's name then refers to. Elsewhere nothing
-    // changes.
-    virtual int32_t sitzungseigen(std::string_view tabelle)
-    {
-        (void)tabelle;
-        return 0;
-    }
+    // for this session alone: the session gets a temporary copy of the table
+    // (empty, same columns, checks and key) that the table's name then refers
+    // to. Its rows go with the session, however the process ends, and no
+    // other session, of this installation or another, ever sees them.
+    virtual int32_t sitzungseigen(std::string_view tabelle) = 0;
+
+    // A lock of this session that no other session on the same database, in
+    // any process, holds at the same time: sperren waits for it at most the
+    // lock bound (Sperrzeit_Ms) and then fails with -54. The key names what
+    // is locked; the backend may lock more than the key (SQLite locks the
+    // database file, whatever the key). A lock is held until entsperren or
+    // the end of the session; it outlives commits and rollbacks.
+    int32_t sperren(int64_t schluessel) { return ergebnis(sperreNehmen(schluessel)); }
+    int32_t entsperren(int64_t schluessel) { return ergebnis(sperreGeben(schluessel)); }
 
 protected:
     // Backend primitives. roh runs a statement without inputs and rows.
@@ -90,6 +95,8 @@ protected:
     // Called after each statement: the backend reports a transaction that the
     // database ended by itself.
     virtual bool transaktionVerloren() { return false; }
+    virtual int32_t sperreNehmen(int64_t schluessel) = 0;
+    virtual int32_t sperreGeben(int64_t schluessel) = 0;
 
 private:
     int32_t ergebnis(int32_t st);
@@ -107,6 +114,15 @@ struct Zaehler {
     uint64_t anweisungen = 0;
 };
 Zaehler& Sitzung_Zaehler();
+
+// How long a statement waits for a lock that another session holds (rows, a
+// table, the SQLite database file, the lock of sperren) before it fails with
+// -54: the setting DB_SPERRZEIT, whole seconds from 1 to 86400 in the
+// environment, by default 60 (kSperrzeitVorgabe). Read at every connect, the
+// same bound on both backends.
+inline constexpr const char* kSperrzeitVariable = "DB_SPERRZEIT";
+inline constexpr int32_t kSperrzeitVorgabe = 60;
+int32_t Sperrzeit_Ms();
 
 // The session of the run; nullptr before a connect.
 Sitzung* Aktuell();

@@ -25,6 +25,7 @@ inline constexpr int32_t kCursorUngueltig = -1001;       // cursor not open
 inline constexpr int32_t kAnmeldungAbgelehnt = -1017;    // invalid login or password
 inline constexpr int32_t kLeeresPasswort = -1005;        // no password given
 inline constexpr int32_t kNullInPflichtspalte = -1400;   // NULL into a key column
+inline constexpr int32_t kPruefungVerletzt = -2290;      // check constraint violated (a stored date)
 inline constexpr int32_t kNullOhneIndikator = -1405;     // NULL fetched, no indicator
 inline constexpr int32_t kMehrAlsEineZeile = -1422;      // single-row read found several
 inline constexpr int32_t kZahlUngueltig = -1722;         // text is no number
@@ -51,9 +52,23 @@ inline constexpr int32_t kKeineZiffer = -1858;           // non-digit where a di
 inline constexpr int32_t kKeinDatum = -1861;             // value does not match the date format
 
 // The status area of the client: after each statement (savepoints, commits and
-// rollbacks included) it holds that statement's status. Only `code` is ever read.
+// rollbacks included) it holds that statement's status. The data-access
+// operations read only `code`. Beside it the area counts the statements that
+// failed (a negative status), so that the run can tell whether the evaluation
+// of an object met a failure anywhere, logged or not.
 struct Statusbereich {
     int32_t code = 0;
+    uint64_t fehlschlaege = 0;  // grows with every negative status set
+    int32_t letzterFehler = 0;  // the newest negative status
+
+    void setzen(int32_t st)
+    {
+        code = st;
+        if (st < 0) {
+            ++fehlschlaege;
+            letzterFehler = st;
+        }
+    }
 };
 
 Statusbereich& Status();

@@ -15,14 +15,7 @@
 
 namespace {
 
-// Every column of Nrd590Nza but NzaDat, the time of the write.
-constexpr const char* kNzaOhneDat =
-    "SELECT NzaSa, NzaApl, NzaApk, NzaApp, NzaPnr, to_char(NzaDtm, 'yyyymmddHH24MISS'), NzaBeg, "
-    "NzaBbn, NzaBln, NzaBmk, to_char(NzaEdt, 'yyyymmddHH24MISS'), NzaEnd, NzaEbn, NzaEln, NzaEmk, "
-    "NzaUbg, NzaRau, NzaVar, Nza00A, Nza00U, Nza00S, NzaEmo, NzaWtg, NzaJtg, NzaTtp, NzaJwo, "
-    "NzaWoc, NzaPzm, NzaMaz, NzaNzr, NzaBzr, NzaUzr, NzaPzr, NzaRbz, NzaNza, NzaBzA, NzaUza, "
-    "NzaPza, NzaAbz, NzaNzu, NzaBzu, NzaPzu, NzaUbz, NzaSol, NzaIst, NzaPau, NzaRf1, NzaRf2, "
-    "NzaRf3, NzaFnr, NzaErf, NzaGum, NzaAum, NzaTnr FROM Nrd590Nza";
+constexpr const char* kNzaOhneDat = TestLauf_NzaOhneDat;
 
 // The objects (work place, order, operation) that have a record of kind sa.
 std::vector<std::string> objekte(int sa)
@@ -334,38 +327,13 @@ TEST_P(LaufEndeZuEnde, ParameterRowOfKind3)
 
 // ---- Kill and restart ----
 
-// n operations, each with three days of messages at P1 and, for every
-// fourth one, a day at P2; with an "LZA" marker for each object when merker.
-void vieleObjekte(bool merker, int n = 40)
-{
-    TestLauf_Werk();
-    TestLauf_AlleParameter();
-    for (int i = 0; i < n; ++i) {
-        char apk[16];
-        std::snprintf(apk, sizeof apk, "K-%03d", i);
-        TestLauf_Arbeitsgang(apk, "00010");
-        for (int t = 0; t < 3; ++t)
-            TestLauf_Arbeitstag(100 * i + t, "P1", apk, "00010", "2025010" + std::to_string(6 + t));
-        if (i % 4 == 0)
-            TestLauf_Arbeitstag(100 * i + 50, "P2", apk, "00010", "20250110");
-        if (merker) {
-            TestLauf_Merker("P1", apk, "00010");
-            if (i % 4 == 0)
-                TestLauf_Merker("P2", apk, "00010");
-        }
-    }
-}
-
-// Polls until the query's count reaches `bis` and, where another session can
-// see the work table (PostgreSQL; on SQLite it is the run's own), an
-// evaluation has its time line there (or the child has ended); then kills
-// it. Returns whether it was killed while running.
-bool toetenBei(const TestKind& k, const std::string& zaehlen, int bis, bool zeitlinieSichtbar)
+// Polls until the query's count reaches `bis` (or the child has ended); then
+// kills it. Returns whether it was killed while running.
+bool toetenBei(const TestKind& k, const std::string& zaehlen, int bis)
 {
     auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (std::chrono::steady_clock::now() < ende && TestLauf_Laeuft(k)) {
-        if (anzahl(zaehlen) >= bis &&
-            (!zeitlinieSichtbar || anzahl("SELECT count(*) FROM Nrd561Mlt") > 0))
+        if (anzahl(zaehlen) >= bis)
             break;
     }
     bool lief = ::kill(k.pid, SIGKILL) == 0;
@@ -373,27 +341,42 @@ bool toetenBei(const TestKind& k, const std::string& zaehlen, int bis, bool zeit
     return lief && e.signal == SIGKILL;
 }
 
+// Once the server has noticed that a killed run is gone: no work table of
+// another session is left, nor a row in the table of the schema.
+void keineArbeitszeilen()
+{
+    auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (anzahl("SELECT count(*) FROM pg_stat_activity WHERE application_name = 'lza' AND "
+                  "pid <> pg_backend_pid()") > 0 &&
+           std::chrono::steady_clock::now() < ende)
+        ;
+    EXPECT_EQ(anzahl("SELECT count(*) FROM pg_class c JOIN pg_namespace n ON n.oid = "
+                     "c.relnamespace WHERE c.relname = 'nrd561mlt' AND n.oid <> "
+                     "pg_my_temp_schema()"),
+              1);  // the schema's
+    EXPECT_EQ(anzahl("SELECT count(*) FROM public.Nrd561Mlt"), 0);
+}
+
 // A range run killed in the middle and started again ends with the records
-// of a run that was never interrupted. On PostgreSQL it is killed while an
-// evaluation has its time line in the work table, so the restart, in the
-// same second, meets the rows the killed run left under its own key (on
-// SQLite the work table's rows go with the killed run's session).
+// of a run that was never interrupted. The work table's rows go with the
+// killed run's session.
 TEST_P(LaufEndeZuEnde, KilledRangeRunRestarted)
 {
     const std::vector<std::string> argumente = {"K-000", "00000", "K-999", "99999", "X"};
-    vieleObjekte(false);
+    TestLauf_VieleObjekte(false);
     Laufen(argumente);
     auto ungestoert = TestLauf_Zeilen(kNzaOhneDat);
     ASSERT_EQ(objekte(8).size(), 40u);
 
     Frisch();
-    vieleObjekte(false);
+    TestLauf_VieleObjekte(false);
     TestKind k = TestLauf_Starten(lauf, argumente);
-    ASSERT_TRUE(toetenBei(k, "SELECT count(*) FROM Nrd590Nza WHERE NzaSa = 8", 10,
-                          GetParam() == Backend::PostgreSQL));
+    ASSERT_TRUE(toetenBei(k, "SELECT count(*) FROM Nrd590Nza WHERE NzaSa = 8", 10));
     std::size_t fertig = objekte(8).size();
     ASSERT_GE(fertig, 10u);
     ASSERT_LT(fertig, 40u) << "the run ended before it was killed";
+    if (GetParam() == Backend::PostgreSQL)
+        keineArbeitszeilen();
 
     Laufen(argumente);
     EXPECT_EQ(TestLauf_Zeilen(kNzaOhneDat), ungestoert);
@@ -445,17 +428,16 @@ TEST_P(LaufEndeZuEnde, WorkRowsOfAKilledRun)
 TEST_P(LaufEndeZuEnde, KilledMarkerRunRestarted)
 {
     const std::vector<std::string> argumente = {"000000000000", "00000", "000000000000", "00000", "X"};
-    vieleObjekte(true);
+    TestLauf_VieleObjekte(true);
     Laufen(argumente);
     auto ungestoert = TestLauf_Zeilen(kNzaOhneDat);
     ASSERT_EQ(objekte(5).size(), 50u);
     ASSERT_EQ(anzahl("SELECT count(*) FROM Nrd563Mrk"), 0);
 
     Frisch();
-    vieleObjekte(true);
+    TestLauf_VieleObjekte(true);
     TestKind k = TestLauf_Starten(lauf, argumente);
-    ASSERT_TRUE(toetenBei(k, "SELECT count(*) FROM Nrd590Nza WHERE NzaSa = 5", 10,
-                          GetParam() == Backend::PostgreSQL));
+    ASSERT_TRUE(toetenBei(k, "SELECT count(*) FROM Nrd590Nza WHERE NzaSa = 5", 10));
     auto fertig = objekte(5);
     auto merker = TestLauf_Zeilen("SELECT MrkApl, MrkApk, MrkApp FROM Nrd563Mrk");
     ASSERT_GE(fertig.size(), 10u);
@@ -479,12 +461,12 @@ TEST_P(LaufEndeZuEnde, KilledMarkerRunRestarted)
 TEST_P(LaufEndeZuEnde, TwoRunsAtOnce)
 {
     const std::vector<std::string> argumente = {"K-000", "00000", "K-999", "99999", "X"};
-    vieleObjekte(false, 20);
+    TestLauf_VieleObjekte(false, 20);
     Laufen(argumente);
     auto einzeln = TestLauf_Zeilen(kNzaOhneDat);
 
     Frisch();
-    vieleObjekte(false, 20);
+    TestLauf_VieleObjekte(false, 20);
     TestKind a = TestLauf_Starten(lauf, argumente);
     TestKind b = TestLauf_Starten(lauf, argumente);
     for (const TestKind* k : {&a, &b}) {

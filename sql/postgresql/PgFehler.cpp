@@ -22,6 +22,7 @@ struct Zuordnung {
 const Zuordnung kCodes[] = {
     {"23505", kEindeutigVerletzt},
     {"23502", kNullInPflichtspalte},
+    {"23514", kPruefungVerletzt},
     {"22001", kWertZuGross},
     {"22003", kWertZuGross},
     {"22P02", kZahlUngueltig},

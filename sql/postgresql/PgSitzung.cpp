@@ -12,6 +12,13 @@
 // returns all its rows at once; cursors keep them, so no query is ever still
 // streaming when the next statement runs.
 //
+// The work table is the session's own: a temporary table of the same
+// definition hides the one of the schema, so its rows go when the session
+// ends, however it ends, and no other session sees them. The session lock of
+// sperren is an advisory lock of the session. Both it and every row or table
+// lock are waited for at most the lock bound (lock_timeout), then the
+// statement fails with -54, as on SQLite.
+//
 // PostgreSQL aborts the whole transaction when one of its statements fails.
 // A statement that runs inside an open transaction without a savepoint of its
 // own right before it is therefore wrapped in one, so that its failure undoes
@@ -110,6 +117,22 @@ protected:
         return PQtransactionStatus(conn_) == PQTRANS_IDLE;
     }
 
+    int32_t sitzungseigen(std::string_view tabelle) override
+    {
+        std::string t(tabelle);
+        return roh("CREATE TEMPORARY TABLE " + t + " (LIKE " + t + " INCLUDING ALL)");
+    }
+
+    int32_t sperreNehmen(int64_t schluessel) override
+    {
+        return beraten("SELECT pg_advisory_lock($1::bigint)", schluessel);
+    }
+
+    int32_t sperreGeben(int64_t schluessel) override
+    {
+        return beraten("SELECT pg_advisory_unlock($1::bigint)", schluessel);
+    }
+
     bool schreibt(const Anweisung& a) override
     {
         return beginntMit(a.text, "INSERT") || beginntMit(a.text, "UPDATE") ||
@@ -143,6 +166,26 @@ private:
         std::string name;
         int anzahl;
     };
+
+    // An advisory-lock function on the key. Inside an open transaction a
+    // failure (the lock bound passed) must not abort the transaction.
+    int32_t beraten(const char* text, int64_t schluessel)
+    {
+        bool offen = PQtransactionStatus(conn_) != PQTRANS_IDLE;
+        if (offen && roh("SAVEPOINT lza_sperre") != kOk)
+            return kTransaktionVerloren;
+        std::string wert = std::to_string(schluessel);
+        const char* werte[] = {wert.c_str()};
+        PGresult* r = PQexecParams(conn_, text, 1, nullptr, werte, nullptr, nullptr, 0);
+        int32_t st = fehlerstatus(r);
+        PQclear(r);
+        if (offen) {
+            if (st != kOk)
+                roh("ROLLBACK TO SAVEPOINT lza_sperre");
+            roh("RELEASE SAVEPOINT lza_sperre");
+        }
+        return st;
+    }
 
     int32_t fehlerstatus(PGresult* r)
     {
@@ -283,9 +326,11 @@ int32_t PostgresOeffnen(std::string_view login, std::string_view passwort, std::
     // moments later (every evaluation writes and deletes all its rows), so a
     // plan cached for the small table would read the whole table for every
     // row: the session takes no sequential scan where an index serves.
-    PGresult* r = PQexec(c,
-                         "SET search_path TO lza_compat, \"$user\", public, ndsystem, pg_catalog;"
-                         "SET extra_float_digits TO 3; SET enable_seqscan TO off");
+    std::string einstellungen =
+        "SET search_path TO lza_compat, \"$user\", public, ndsystem, pg_catalog;"
+        "SET extra_float_digits TO 3; SET enable_seqscan TO off; SET lock_timeout TO " +
+        std::to_string(Sperrzeit_Ms());
+    PGresult* r = PQexec(c, einstellungen.c_str());
     bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
     PQclear(r);
     if (!ok) {

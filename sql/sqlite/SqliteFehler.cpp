@@ -24,6 +24,7 @@ const Zuordnung kErweitert[] = {
     {SQLITE_CONSTRAINT_PRIMARYKEY, kEindeutigVerletzt},
     {SQLITE_CONSTRAINT_UNIQUE, kEindeutigVerletzt},
     {SQLITE_CONSTRAINT_NOTNULL, kNullInPflichtspalte},
+    {SQLITE_CONSTRAINT_CHECK, kPruefungVerletzt},
 };
 
 const Zuordnung kPrimaer[] = {

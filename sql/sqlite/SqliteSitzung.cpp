@@ -5,7 +5,8 @@
 // that schema resolve both as NdSystem.X and unqualified. The journal is WAL
 // with synchronous=NORMAL: a crash can lose only the newest commits, in order,
 // and never corrupts the file (every evaluation can be run again). A second
-// process waits for the write lock (busy timeout) instead of failing. A
+// process waits for the write lock (busy timeout, the lock bound of
+// Sperrzeit_Ms) instead of failing at once. A
 // transaction begins deferred: BEGIN IMMEDIATE would ask for the write lock of
 // the NdSystem attachment too, which is the same file, and wait for itself.
 // Every transaction of the program begins with a write, which waits for the
@@ -14,10 +15,23 @@
 // Statements are prepared once per session and kept. Every statement runs to
 // its end before the call returns: cursors take their rows when they open, so
 // no statement is ever left pending while others write.
+//
+// The session lock of sperren is an exclusive flock on the database file,
+// through a descriptor of its own that stays open as long as the session: it
+// serves every key, so on SQLite locked work of two processes takes turns as
+// a whole. flock does not touch the POSIX record locks by which SQLite
+// itself locks the file, but closing any descriptor of the file drops those
+// of the whole process, so the descriptor is closed only after the database.
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <unordered_map>
 
 #include "sql/Sitzung.h"
@@ -28,16 +42,15 @@ namespace sql {
 
 namespace {
 
-constexpr int kWarteMs = 60000;
-
 class SqliteSitzung final : public Sitzung {
 public:
-    explicit SqliteSitzung(sqlite3* db) : db_(db) {}
+    SqliteSitzung(sqlite3* db, int datei, int32_t warteMs) : db_(db), datei_(datei), warteMs_(warteMs) {}
     ~SqliteSitzung() override
     {
         for (auto& [a, v] : cache_)
             sqlite3_finalize(v.stmt);
         sqlite3_close_v2(db_);
+        ::close(datei_);
     }
 
 protected:
@@ -73,6 +86,37 @@ protected:
             return kTabelleFehlt;
         ddl.replace(0, anfang.size(), "CREATE TEMP TABLE ");
         return roh(ddl);
+    }
+
+    int32_t sperreNehmen(int64_t) override
+    {
+        if (sperren_ > 0) {
+            ++sperren_;
+            return kOk;
+        }
+        auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(warteMs_);
+        for (;;) {
+            if (::flock(datei_, LOCK_EX | LOCK_NB) == 0) {
+                ++sperren_;
+                return kOk;
+            }
+            if (errno == EINTR)
+                continue;
+            if (errno != EWOULDBLOCK)
+                return kInternerFehler;
+            if (std::chrono::steady_clock::now() >= ende)
+                return kZeitueberschreitung;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    int32_t sperreGeben(int64_t) override
+    {
+        if (sperren_ == 0)
+            return kOk;
+        if (--sperren_ == 0)
+            ::flock(datei_, LOCK_UN);
+        return kOk;
     }
 
     bool schreibt(const Anweisung& a) override
@@ -184,6 +228,9 @@ private:
     }
 
     sqlite3* db_;
+    int datei_;        // the database file, for the session lock
+    int32_t warteMs_;  // the lock bound
+    int sperren_ = 0;  // locks taken and not yet given back
     std::unordered_map<const Anweisung*, Vorbereitet> cache_;
     int32_t status_ = kOk;
 };
@@ -203,8 +250,9 @@ int32_t SqliteOeffnen(std::string_view pfad, std::unique_ptr<Sitzung>& s)
         sqlite3_close_v2(db);
         return st;
     }
+    int32_t warteMs = Sperrzeit_Ms();
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, kWarteMs);
+    sqlite3_busy_timeout(db, warteMs);
     auto fehlschlag = [&](int code) {
         int32_t st = Sqlite_Status(db, code);
         sqlite3_close_v2(db);
@@ -233,7 +281,12 @@ int32_t SqliteOeffnen(std::string_view pfad, std::unique_ptr<Sitzung>& s)
                       nullptr, nullptr);
     if (rc != SQLITE_OK)
         return fehlschlag(rc);
-    s = std::make_unique<SqliteSitzung>(db);
+    int fd = ::open(sqlite3_db_filename(db, "main"), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        sqlite3_close_v2(db);
+        return kInternerFehler;
+    }
+    s = std::make_unique<SqliteSitzung>(db, fd, warteMs);
     return kOk;
 }
 

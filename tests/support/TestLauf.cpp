@@ -360,6 +360,27 @@ void TestLauf_Arbeitstag(int bnr, const std::string& apl, const std::string& apk
     TestLauf_Meldung(bnr, 4, apl, apk, app, tag + "100000", "AE");
 }
 
+void TestLauf_VieleObjekte(bool merker, int n, bool parameter)
+{
+    TestLauf_Werk();
+    if (parameter)
+        TestLauf_AlleParameter();
+    for (int i = 0; i < n; ++i) {
+        char apk[16];
+        std::snprintf(apk, sizeof apk, "K-%03d", i);
+        TestLauf_Arbeitsgang(apk, "00010");
+        for (int t = 0; t < 3; ++t)
+            TestLauf_Arbeitstag(100 * i + t, "P1", apk, "00010", "2025010" + std::to_string(6 + t));
+        if (i % 4 == 0)
+            TestLauf_Arbeitstag(100 * i + 50, "P2", apk, "00010", "20250110");
+        if (merker) {
+            TestLauf_Merker("P1", apk, "00010");
+            if (i % 4 == 0)
+                TestLauf_Merker("P2", apk, "00010");
+        }
+    }
+}
+
 void TestLauf_Merker(const std::string& apl, const std::string& apk, const std::string& app,
                      const std::string& pnr, int bnr, const std::string& kng, const std::string& mdt)
 {

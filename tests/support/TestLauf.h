@@ -115,6 +115,12 @@ void TestLauf_Meldung(int bnr, int lfn, const std::string& apl, const std::strin
 void TestLauf_Arbeitstag(int bnr, const std::string& apl, const std::string& apk,
                          const std::string& app, const std::string& tag);
 
+// n operations "K-000", "K-001", ..., each with three days of messages at P1
+// and, for every fourth one, a day at P2; with an "LZA" marker for each
+// object when merker. With the plant and, when parameter, the parameter rows
+// of TestLauf_AlleParameter.
+void TestLauf_VieleObjekte(bool merker, int n = 40, bool parameter = true);
+
 // A marker of kind kng.
 void TestLauf_Merker(const std::string& apl, const std::string& apk, const std::string& app,
                      const std::string& pnr = "00000000", int bnr = 0, const std::string& kng = "LZA",
@@ -140,6 +146,16 @@ protected:
 
     TestLauf lauf;
 };
+
+// Every column of Nrd590Nza but NzaDat, the time of the write: what two runs
+// that should agree must agree on.
+inline constexpr const char* TestLauf_NzaOhneDat =
+    "SELECT NzaSa, NzaApl, NzaApk, NzaApp, NzaPnr, to_char(NzaDtm, 'yyyymmddHH24MISS'), NzaBeg, "
+    "NzaBbn, NzaBln, NzaBmk, to_char(NzaEdt, 'yyyymmddHH24MISS'), NzaEnd, NzaEbn, NzaEln, NzaEmk, "
+    "NzaUbg, NzaRau, NzaVar, Nza00A, Nza00U, Nza00S, NzaEmo, NzaWtg, NzaJtg, NzaTtp, NzaJwo, "
+    "NzaWoc, NzaPzm, NzaMaz, NzaNzr, NzaBzr, NzaUzr, NzaPzr, NzaRbz, NzaNza, NzaBzA, NzaUza, "
+    "NzaPza, NzaAbz, NzaNzu, NzaBzu, NzaPzu, NzaUbz, NzaSol, NzaIst, NzaPau, NzaRf1, NzaRf2, "
+    "NzaRf3, NzaFnr, NzaErf, NzaGum, NzaAum, NzaTnr FROM Nrd590Nza";
 
 // The rows of a query, each as its values joined by '|', sorted.
 std::vector<std::string> TestLauf_Zeilen(const std::string& select);

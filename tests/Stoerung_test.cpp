@@ -1,0 +1,402 @@
+// The run under faults as an operator's machine meets them: stored dates
+// that are no dates, a cursor that cannot be opened, tables that are
+// missing, writes that fail, a configuration file rewritten during a run, a
+// second installation on the same database, and locks that another program
+// holds. No object's results may go without a log record, and a rerun
+// repairs what a failure left.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <thread>
+
+#include "support/TestLauf.h"
+#include "support/TestSperre.h"
+
+namespace {
+
+const std::vector<std::string> kMerkerModus = {"000000000000", "00000", "000000000000", "00000",
+                                               "X"};
+const std::vector<std::string> kBereichA = {"A-1", "00000", "A-9", "99999", "X"};
+const std::vector<std::string> kBereichK = {"K-000", "00000", "K-999", "99999", "X"};
+
+std::vector<std::string> objekte(int sa)
+{
+    return TestLauf_Zeilen("SELECT DISTINCT NzaApl, NzaApk, NzaApp FROM Nrd590Nza WHERE NzaSa = " +
+                           std::to_string(sa));
+}
+
+std::vector<std::string> merker()
+{
+    return TestLauf_Zeilen("SELECT MrkApl, MrkApk, MrkApp FROM Nrd563Mrk");
+}
+
+// The records that begin with `anfang`.
+std::vector<std::string> beginnendMit(const TestLauf& l, const std::string& anfang)
+{
+    std::vector<std::string> aus;
+    for (const std::string& m : TestLauf_Meldungen(l))
+        if (m.rfind(anfang, 0) == 0)
+            aus.push_back(m);
+    return aus;
+}
+
+// Waits until the log holds a record that contains `teil`.
+bool warteAufMeldung(const TestLauf& l, const std::string& teil, double sekunden = 60)
+{
+    auto ende = std::chrono::steady_clock::now() + std::chrono::duration<double>(sekunden);
+    while (std::chrono::steady_clock::now() < ende) {
+        for (const std::string& m : TestLauf_Meldungen(l))
+            if (m.find(teil) != std::string::npos)
+                return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+void endeOhneFehler(const TestLaufErgebnis& e)
+{
+    EXPECT_TRUE(e.beendet) << "signal " << e.signal << (e.zeitUeberschritten ? ", timed out" : "");
+    EXPECT_EQ(e.code, 0);
+}
+
+// Three operations at P1, each with a working day, a record of an earlier
+// run and an "LZA" marker; kind 5 is switched off, so a normal run logs
+// nothing.
+void dreiObjekte()
+{
+    TestLauf_Werk();
+    TestLauf_AlleParameter(false);
+    for (const char* apk : {"A-1", "A-2", "A-3"}) {
+        TestLauf_Arbeitsgang(apk, "00010");
+        TestLauf_Arbeitstag(apk[2] - '0', "P1", apk, "00010", "20250107");
+        TestLauf_AlterSatz(5, "P1", apk, "00010");
+        TestLauf_Merker("P1", apk, "00010");
+    }
+}
+
+class LaufStoerung : public LaufTest {
+protected:
+    void TearDown() override
+    {
+        TestSperre_Loesen();
+        // PostgreSQL keeps its schema from test to test: undo what a case did
+        // to it.
+        for (auto it = aufraeumen.rbegin(); it != aufraeumen.rend(); ++it)
+            EXPECT_EQ(TestDb_Sql(*it), 0) << *it;
+        aufraeumen.clear();
+        LaufTest::TearDown();
+    }
+
+    void sqlMitAufraeumen(const std::string& tun, const std::string& zurueck)
+    {
+        ASSERT_EQ(TestDb_Sql(tun), 0) << tun;
+        aufraeumen.push_back(zurueck);
+    }
+
+    void umbenennen(const std::string& tabelle)
+    {
+        sqlMitAufraeumen("ALTER TABLE " + tabelle + " RENAME TO " + tabelle + "_weg",
+                         "ALTER TABLE " + tabelle + "_weg RENAME TO " + tabelle);
+    }
+
+    // The booking messages of order A-2 cannot be read: on SQLite a stored
+    // time that is no date (as a database of an older schema may hold it), on
+    // PostgreSQL, which cannot store one, a view in front of the table that
+    // fails on the same rows.
+    void unlesbareMeldungen()
+    {
+        if (GetParam() == Backend::SQLite) {
+            ASSERT_EQ(TestDb_Sql("PRAGMA ignore_check_constraints = 1"), 0);
+            ASSERT_EQ(TestDb_Sql("UPDATE Nrd560Mel SET KeyUhr = 'garbage' WHERE KeyApk = 'A-2' AND "
+                                 "KeyLfn = 2"),
+                      0);
+            ASSERT_EQ(TestDb_Sql("PRAGMA ignore_check_constraints = 0"), 0);
+            return;
+        }
+        umbenennen("Nrd560Mel");
+        std::string spalten = TestDb_Wert(
+            "SELECT string_agg(CASE WHEN column_name = 'keyuhr' THEN 'CASE WHEN KeyApk = ''A-2'' "
+            "THEN (KeyApk || '' 25:99'')::timestamp(0) ELSE KeyUhr END AS KeyUhr' ELSE "
+            "column_name::text END, ', ' ORDER BY ordinal_position) FROM information_schema.columns WHERE table_name = "
+            "'nrd560mel_weg' AND table_schema = 'public'");
+        sqlMitAufraeumen("CREATE VIEW Nrd560Mel AS SELECT " + spalten + " FROM Nrd560Mel_weg",
+                         "DROP VIEW Nrd560Mel");
+    }
+
+    std::vector<std::string> aufraeumen;
+};
+
+// A cursor that a mode or an evaluation depends on and that cannot be opened
+// leaves one record with the step's name and its status; the run goes on
+// with the next object. An object whose messages cannot be copied has lost
+// its old records: that is seen in the log, and marker mode keeps its
+// marker.
+TEST_P(LaufStoerung, FailedCursorOpensAreLogged)
+{
+    const std::vector<std::string> alle = {"P1|A-1|00010", "P1|A-2|00010", "P1|A-3|00010"};
+    const std::vector<std::string> ohneA2 = {"P1|A-1|00010", "P1|A-3|00010"};
+    const std::string merkerBleibt = "Lza_MerkerErmitteln | Merker bleibt stehen | ";
+    const struct {
+        const char* name;
+        bool unlesbar;        // the messages of A-2 cannot be read
+        const char* tabelle;  // renamed away, else nullptr
+        bool merkerModus;
+        std::vector<std::string> meldungen;  // prefixes, in order
+        std::vector<std::string> neu;        // objects with a new kind-5 total
+        std::vector<std::string> alt;        // objects that keep their old one
+        std::vector<std::string> merkerDanach;
+    } faelle[] = {
+        {"messages unreadable, range mode", true, nullptr, false,
+         {"Mel_MA_Open | Fehler: Cursor Open | -"}, ohneA2, {}, alle},
+        {"messages unreadable, marker mode", true, nullptr, true,
+         {"Mel_MA_Open | Fehler: Cursor Open | -", merkerBleibt}, ohneA2, {}, {"P1|A-2|00010"}},
+        {"no operations table", false, "Nrd504App", false,
+         {"App_VonBisSts_Open | Fehler: Cursor Open | -942"}, {}, alle, alle},
+        {"no messages table, range mode", false, "Nrd560Mel", false,
+         {"Mel_AplLst_MA_Open | Fehler: Cursor Open | -942",
+          "Mel_AplLst_MA_Open | Fehler: Cursor Open | -942",
+          "Mel_AplLst_MA_Open | Fehler: Cursor Open | -942"},
+         {}, alle, alle},
+        {"no messages table, marker mode", false, "Nrd560Mel", true,
+         {"Mel_MA_Open | Fehler: Cursor Open | -942", merkerBleibt + "-942",
+          "Mel_MA_Open | Fehler: Cursor Open | -942", merkerBleibt + "-942",
+          "Mel_MA_Open | Fehler: Cursor Open | -942", merkerBleibt + "-942"},
+         {}, {}, alle},
+        {"no marker table", false, "Nrd563Mrk", true,
+         {"Mrk_Kng_Open | Fehler: Cursor Open | -942"}, {}, alle, alle},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Frisch();
+        dreiObjekte();
+        if (f.unlesbar)
+            unlesbareMeldungen();
+        if (f.tabelle)
+            umbenennen(f.tabelle);
+
+        Laufen(f.merkerModus ? kMerkerModus : kBereichA);
+
+        auto m = TestLauf_Meldungen(lauf);
+        ASSERT_EQ(m.size(), f.meldungen.size()) << ::testing::PrintToString(m);
+        for (std::size_t i = 0; i < m.size(); ++i)
+            EXPECT_EQ(m[i].rfind(f.meldungen[i], 0), 0u) << m[i];
+        for (auto it = aufraeumen.rbegin(); it != aufraeumen.rend(); ++it)
+            ASSERT_EQ(TestDb_Sql(*it), 0) << *it;
+        aufraeumen.clear();
+        EXPECT_EQ(TestLauf_Zeilen("SELECT NzaApl, NzaApk, NzaApp FROM Nrd590Nza WHERE NzaSa = 5 AND "
+                                  "NzaErf = 'Quivar'"),
+                  f.neu);
+        EXPECT_EQ(TestLauf_Zeilen("SELECT NzaApl, NzaApk, NzaApp FROM Nrd590Nza WHERE NzaSa = 5 AND "
+                                  "NzaErf = 'ALT'"),
+                  f.alt);
+        if (f.merkerModus) {
+            EXPECT_EQ(merker(), f.merkerDanach);
+        }
+    }
+}
+
+// Marker mode keeps the marker of an object whose writes failed, and deletes
+// the others; the next run, with the cause gone, evaluates the object and
+// then deletes its marker, ending as a run that never failed.
+TEST_P(LaufStoerung, MarkerOfAFailedEvaluationStays)
+{
+    dreiObjekte();
+    Laufen(kMerkerModus);
+    auto ungestoert = TestLauf_Zeilen(TestLauf_NzaOhneDat);
+    ASSERT_EQ(objekte(5).size(), 3u);
+
+    Frisch();
+    dreiObjekte();
+    if (GetParam() == Backend::SQLite) {
+        sqlMitAufraeumen("CREATE TRIGGER nein BEFORE INSERT ON Nrd590Nza WHEN NEW.NzaApk = 'A-2' "
+                         "BEGIN SELECT RAISE(ABORT, 'nein'); END",
+                         "DROP TRIGGER nein");
+    } else {
+        sqlMitAufraeumen("CREATE FUNCTION nein() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF "
+                         "NEW.NzaApk = 'A-2' THEN RAISE EXCEPTION 'nein'; END IF; RETURN NEW; END $$",
+                         "DROP FUNCTION nein()");
+        sqlMitAufraeumen("CREATE TRIGGER nein BEFORE INSERT ON Nrd590Nza FOR EACH ROW EXECUTE "
+                         "FUNCTION nein()",
+                         "DROP TRIGGER nein ON Nrd590Nza");
+    }
+    Laufen(kMerkerModus);
+    EXPECT_EQ(merker(), std::vector<std::string>{"P1|A-2|00010"});
+    EXPECT_EQ(objekte(5), (std::vector<std::string>{"P1|A-1|00010", "P1|A-3|00010"}));
+    auto m = TestLauf_Meldungen(lauf);
+    ASSERT_FALSE(m.empty());
+    EXPECT_EQ(m.back().rfind("Lza_MerkerErmitteln | Merker bleibt stehen | -", 0), 0u)
+        << m.back();
+
+    for (auto it = aufraeumen.rbegin(); it != aufraeumen.rend(); ++it)
+        ASSERT_EQ(TestDb_Sql(*it), 0) << *it;
+    aufraeumen.clear();
+    TestLauf_LogLeeren(lauf);
+    Laufen(kMerkerModus);
+    EXPECT_EQ(merker(), std::vector<std::string>{});
+    EXPECT_EQ(TestLauf_Zeilen(TestLauf_NzaOhneDat), ungestoert);
+    EXPECT_EQ(TestLauf_Meldungen(lauf), std::vector<std::string>{});
+}
+
+// Runs of one installation take turns, also when the configuration file is
+// replaced during a run: a run started after lza-config has rewritten the
+// file waits for the one that began before. The first run is held at its
+// first write by a lock of another session, so that the second, were it not
+// waiting, would log its start (the parameter row of kind 3 is missing) in
+// the meantime.
+TEST_P(LaufStoerung, TurnHoldsWhenTheConfigurationIsRewritten)
+{
+    auto laden = [] {
+        TestLauf_VieleObjekte(false, 8, false);
+        for (int art : {1, 2, 4, 7, 9})
+            TestLauf_Parameter(art, 1);
+        TestLauf_Parameter(5, 0);
+    };
+    laden();
+    Laufen(kBereichK);
+    auto ungestoert = TestLauf_Zeilen(TestLauf_NzaOhneDat);
+    const std::string start = "Nzm_Parameter | Nzp_PKeyReadk | 1403";
+
+    Frisch();
+    laden();
+    ASSERT_EQ(TestSperre_Halten(GetParam(), "LOCK TABLE Nrd590Nza IN EXCLUSIVE MODE"), "");
+    TestKind a = TestLauf_Starten(lauf, kBereichK);
+    ASSERT_TRUE(warteAufMeldung(lauf, start));
+
+    // lza-config writes the new file beside the old one and renames it into
+    // place, as an operator changing the password would.
+    std::string befehl = std::string(LZA_BINARY_DIR) + "/lza-config --stdin '" + lauf.ini + "'";
+    FILE* p = ::popen(befehl.c_str(), "w");
+    ASSERT_NE(p, nullptr);
+    std::fprintf(p, "%s\n%s\n%s\n", lauf.login.c_str(), lauf.passwort.c_str(), lauf.dienst.c_str());
+    ASSERT_EQ(::pclose(p), 0);
+
+    TestKind b = TestLauf_Starten(lauf, kBereichK);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_TRUE(TestLauf_Laeuft(b));
+    EXPECT_EQ(beginnendMit(lauf, start).size(), 1u) << "the second run did not wait";
+
+    TestSperre_Loesen();
+    endeOhneFehler(TestLauf_Warten(a));
+    endeOhneFehler(TestLauf_Warten(b));
+    EXPECT_EQ(beginnendMit(lauf, start).size(), 2u);
+    EXPECT_EQ(TestLauf_Zeilen(TestLauf_NzaOhneDat), ungestoert);
+    for (const std::string& m : TestLauf_Meldungen(lauf))
+        EXPECT_EQ(m.rfind("Nzm_Parameter", 0), 0u) << m;
+}
+
+// Two installations (two configuration files) on one database run over the
+// same range at once: no turn of an installation keeps them apart, but no
+// order operation is evaluated by both at once, and no work row of one is
+// seen by the other. Both end, and together they leave what one run leaves.
+TEST_P(LaufStoerung, TwoInstallationsOnOneDatabase)
+{
+    TestLauf_VieleObjekte(false, 20);
+    Laufen(kBereichK);
+    auto einzeln = TestLauf_Zeilen(TestLauf_NzaOhneDat);
+
+    Frisch();
+    TestLauf_VieleObjekte(false, 20);
+    TestLauf zweite;
+    ASSERT_EQ(TestLauf_Anlegen(zweite), "");
+    ASSERT_EQ(TestLauf_Konfigurieren(zweite, GetParam()), "");
+    TestKind a = TestLauf_Starten(lauf, kBereichK);
+    TestKind b = TestLauf_Starten(zweite, kBereichK);
+    endeOhneFehler(TestLauf_Warten(a, 120));
+    endeOhneFehler(TestLauf_Warten(b, 120));
+    EXPECT_EQ(TestLauf_Zeilen(TestLauf_NzaOhneDat), einzeln);
+    const std::string routine = "Nza_M_A_Loeschen | Nza_SA_Del (SA_C) | 1403";
+    for (const TestLauf* l : {&lauf, &zweite}) {
+        for (const std::string& m : TestLauf_Meldungen(*l))
+            EXPECT_EQ(m, routine);
+    }
+    TestLauf_Entfernen(zweite);
+}
+
+// A lock that another session holds past the bound (DB_SPERRZEIT) fails the
+// waiting statement with -54 on both backends: the run logs it and goes on,
+// and once the lock is gone a rerun repairs the object.
+TEST_P(LaufStoerung, LockHeldPastTheBound)
+{
+    dreiObjekte();
+    Laufen(kBereichA);
+    auto ungestoert = TestLauf_Zeilen(TestLauf_NzaOhneDat);
+
+    Frisch();
+    dreiObjekte();
+    lauf.umgebung.emplace_back("DB_SPERRZEIT", "1");
+    ASSERT_EQ(TestSperre_Halten(GetParam(), "LOCK TABLE Nrd590Nza IN EXCLUSIVE MODE"), "");
+    auto beginn = std::chrono::steady_clock::now();
+    TestKind k = TestLauf_Starten(lauf, kBereichA);
+    bool gemeldet = warteAufMeldung(lauf, "| -54", 30);
+    TestSperre_Loesen();
+    ASSERT_TRUE(gemeldet) << "no lock failure logged";
+    TestLaufErgebnis e = TestLauf_Warten(k);
+    endeOhneFehler(e);
+    EXPECT_LT(std::chrono::steady_clock::now() - beginn, std::chrono::seconds(20));
+    auto m = TestLauf_Meldungen(lauf);
+    ASSERT_FALSE(m.empty());
+    // The first write of the first evaluation waited in vain.
+    EXPECT_EQ(m[0], "Nza_M_A_Loeschen | Nza_PKeyDel (SA_E) | -54");
+    // The run went on to the objects after it.
+    EXPECT_EQ(TestLauf_Zeilen("SELECT NzaApk FROM Nrd590Nza WHERE NzaSa = 5 AND NzaErf = 'Quivar' "
+                              "AND NzaApk <> 'A-1'"),
+              (std::vector<std::string>{"A-2", "A-3"}));
+
+    TestLauf_LogLeeren(lauf);
+    Laufen(kBereichA);
+    EXPECT_EQ(TestLauf_Zeilen(TestLauf_NzaOhneDat), ungestoert);
+    EXPECT_EQ(TestLauf_Meldungen(lauf), std::vector<std::string>{});
+}
+
+LZA_BEIDE_BACKENDS(LaufStoerung);
+
+// SQLite would store any text in a date column. The schema lets through only
+// what a PostgreSQL timestamp(0) holds, whoever writes: a statement of the
+// program or a person at the sqlite3 shell.
+TEST(SqliteDatumsspalten, HoldOnlyWhatATimestampHolds)
+{
+    ASSERT_EQ(TestDb_Frisch(Backend::SQLite), "");
+    const struct {
+        const char* text;
+        bool gilt;
+    } faelle[] = {
+        {"2026-12-08 07:05:00", true},   {"2024-02-29 23:59:59", true},
+        {"0001-01-01 00:00:00", true},   {"9999-12-31 23:59:59", true},
+        {"2026-12-08 25:99:00", false},  {"2599", false},
+        {"", false},                     {"garbage", false},
+        {"2024-06-11", false},           {"2026-12-08 24:00:00", false},
+        {"2026-02-29 00:00:00", false},  {"2026-12-08 07:05:00.5", false},
+        {"2026-12-08T07:05:00", false},  {" 2026-12-08 07:05:00", false},
+        {"0000-01-01 00:00:00", false},  {"20261208070500", false},
+    };
+    int lfn = 0;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        ++lfn;
+        EXPECT_EQ(TestDb_Sql("INSERT INTO Nrd560Mel (KeyBnr, KeyLfn, ObjTyp, KeyApl, KeyApk, KeyApp, "
+                             "KeyDat, KeyUhr) VALUES (1, ?, 'M_A', 'P1', 'A-1', '00010', "
+                             "'2026-12-08 00:00:00', ?)",
+                             {lfn, f.text}),
+                  f.gilt ? 0 : -2290);
+        EXPECT_EQ(TestDb_Sql("INSERT INTO Nrd133Bak (BakDtm) VALUES (?)", {f.text}), f.gilt ? 0 : -2290);
+    }
+    EXPECT_EQ(TestDb_Wert("SELECT count(*) FROM Nrd560Mel"), "4");
+
+    std::string befehl = "sqlite3 -batch '" + TestDb_SqlitePfad() +
+                         "' \"INSERT INTO Nrd133Kal (KalNum, KalDtm) VALUES ('K1', '2024-06-11')\" 2>&1";
+    FILE* p = ::popen(befehl.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string aus;
+    char puffer[256];
+    while (std::fgets(puffer, sizeof puffer, p))
+        aus += puffer;
+    EXPECT_NE(::pclose(p), 0);
+    EXPECT_NE(aus.find("CHECK constraint failed: KalDtm must be a date YYYY-MM-DD HH:MM:SS"),
+              std::string::npos)
+        << aus;
+    EXPECT_EQ(TestDb_Wert("SELECT count(*) FROM Nrd133Kal"), "0");
+}
+
+}  // namespace
