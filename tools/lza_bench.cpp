@@ -1,7 +1,7 @@
 // lza-bench: the evaluation's speed on a synthetic plant.
 //
 //   lza-bench [--objekte N] [--tage T] [--faktor F] [--wiederholen W] [--seed S]
-//             LOGIN PASSWORD SERVICE
+//             [--halbe] LOGIN PASSWORD SERVICE
 //
 // Loads a deterministic plant into an empty database (the schema applied):
 // N order operations, each booked at one of N/5 work places (at least 4) in
@@ -13,8 +13,15 @@
 // inserts on a scratch table as the evaluation made writes, each committed on
 // its own; both W times in turn (default 3). It prints the medians: objects
 // and rows written per second, the ratio of the two times, and the process's
-// peak memory.
+// peak memory. With --halbe it then evaluates the range once more as two
+// processes at once, each with a session of its own over one half, as two
+// installations on one database would, and prints how long the two ran side
+// by side. (No configuration folder is reached from the benchmark's working
+// folder, so no turn of an installation keeps the two apart; only the turn of
+// each order operation does.)
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -53,7 +60,75 @@ struct Plan {
     int faktor = 0;
     int wiederholen = 3;
     unsigned seed = 1;
+    bool halbe = false;
 };
+
+// The order of operation i ("B000000", ...).
+std::string auftrag(int i)
+{
+    char apk[16];
+    std::snprintf(apk, sizeof apk, "B%06d", i);
+    return apk;
+}
+
+// Seconds of the monotonic clock, which all processes of the machine share.
+double jetzt()
+{
+    return std::chrono::duration<double>(Uhr::now().time_since_epoch()).count();
+}
+
+// The range evaluated by two processes at once, one half each. Each child
+// connects anew (a session is never shared across fork) and reports the
+// begin and end of its run through a pipe. Returns false when a child failed.
+bool halbeParallel(const Plan& p, const char* login, const char* passwort, const char* dienst,
+                   double einProzess)
+{
+    int mitte = p.objekte / 2;
+    const std::string grenzen[2][2] = {{auftrag(0), auftrag(mitte - 1)},
+                                       {auftrag(mitte), auftrag(p.objekte - 1)}};
+    int rohr[2];
+    if (::pipe(rohr) != 0)
+        return false;
+    sql::Trennen();
+    pid_t kinder[2];
+    double beginn = jetzt();
+    for (int k = 0; k < 2; ++k) {
+        kinder[k] = ::fork();
+        if (kinder[k] == 0) {
+            ::close(rohr[0]);
+            double zeiten[3] = {static_cast<double>(k), jetzt(), 0};
+            if (Db_Verbinden(login, passwort, dienst) != 0)
+                ::_exit(1);
+            const char* args[] = {"lza", grenzen[k][0].c_str(), "00000", grenzen[k][1].c_str(),
+                                  "99999", "BENCH"};
+            Lza_Verarbeiten(6, args);
+            zeiten[2] = jetzt();
+            bool ok = ::write(rohr[1], zeiten, sizeof zeiten) == static_cast<ssize_t>(sizeof zeiten);
+            ::_exit(ok ? 0 : 1);
+        }
+    }
+    ::close(rohr[1]);
+    double von[2] = {0, 0}, bis[2] = {0, 0};
+    double zeiten[3];
+    while (::read(rohr[0], zeiten, sizeof zeiten) == static_cast<ssize_t>(sizeof zeiten)) {
+        int k = static_cast<int>(zeiten[0]) & 1;
+        von[k] = zeiten[1];
+        bis[k] = zeiten[2];
+    }
+    ::close(rohr[0]);
+    bool ok = true;
+    for (pid_t kind : kinder) {
+        int status = 0;
+        ok = ::waitpid(kind, &status, 0) == kind && WIFEXITED(status) && WEXITSTATUS(status) == 0 && ok;
+    }
+    double ende = jetzt();
+    double zusammen = std::min(bis[0], bis[1]) - std::max(von[0], von[1]);
+    std::printf("two halves at once %.3f s (one process over all: %.3f s, %.2f x); halves %.3f s and "
+                "%.3f s, side by side for %.3f s\n",
+                ende - beginn, einProzess, (ende - beginn) > 0 ? einProzess / (ende - beginn) : 0.0,
+                bis[0] - von[0], bis[1] - von[1], zusammen > 0 ? zusammen : 0.0);
+    return ok;
+}
 
 double median(std::vector<double> v)
 {
@@ -107,11 +182,8 @@ int32_t laden(const Plan& p, Tag erster)
                 tagesMeldungen(zufall, ++bnr, platz, apk, t);
         }
     };
-    for (int i = 0; i < p.objekte; ++i) {
-        char apk[16];
-        std::snprintf(apk, sizeof apk, "B%06d", i);
-        objekt(apk, apl[static_cast<std::size_t>(i) % apl.size()]);
-    }
+    for (int i = 0; i < p.objekte; ++i)
+        objekt(auftrag(i), apl[static_cast<std::size_t>(i) % apl.size()]);
     // Rows of other objects, outside the range ("Z" orders at the same work
     // places): messages and records, each statement writing the rows of all
     // these objects for one day and one message, numbered by a recursive
@@ -202,13 +274,15 @@ int main(int argc, char** argv)
             int s = 1;
             zahl(s);
             p.seed = static_cast<unsigned>(s);
-        } else
+        } else if (std::strcmp(argv[i], "--halbe") == 0)
+            p.halbe = true;
+        else
             frei.push_back(argv[i]);
     }
     if (frei.size() != 3) {
         std::fprintf(stderr,
                      "usage: lza-bench [--objekte N] [--tage T] [--faktor F] [--wiederholen W] "
-                     "[--seed S] LOGIN PASSWORD SERVICE\n");
+                     "[--seed S] [--halbe] LOGIN PASSWORD SERVICE\n");
         return 2;
     }
     if (Db_Verbinden(frei[0], frei[1], frei[2]) != 0) {
@@ -304,5 +378,10 @@ int main(int argc, char** argv)
         std::printf(" %.2f", t);
     std::printf(" s\n");
     std::printf("peak memory        %ld MiB (loading: %ld MiB)\n", spitzeMiB(), spitzeLaden);
+    std::fflush(stdout);
+    if (p.halbe && !halbeParallel(p, frei[0], frei[1], frei[2], lauf)) {
+        std::fprintf(stderr, "lza-bench: a half failed\n");
+        return 1;
+    }
     return 0;
 }
