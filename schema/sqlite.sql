@@ -281,6 +281,8 @@ CREATE TABLE IF NOT EXISTS Nrd565Map (
     MapTnr TEXT,
     PRIMARY KEY (MapObj, MapApl, MapApk, MapApp, MapPnr)
 ) WITHOUT ROWID;
+-- The "MPA" rows of a person, across work places, orders and operations.
+CREATE INDEX IF NOT EXISTS Nrd565Map_ObjPnr ON Nrd565Map (MapObj, MapPnr);
 
 -- Attributes of booking messages, written as plain texts: PpsDat, PpsMdt and
 -- PpsMzt hold the date and time texts exactly as handed over.
@@ -327,6 +329,7 @@ CREATE TABLE IF NOT EXISTS Nrd562Mld (
     MldPbg TEXT,     -- date
     MldPen TEXT      -- date
 );
+CREATE INDEX IF NOT EXISTS Nrd562Mld_PnrAtg ON Nrd562Mld (MldPnr, MldAtg);
 
 -- Time management: the span of a person on a day.
 CREATE TABLE IF NOT EXISTS Nrd327Tag (
@@ -357,6 +360,7 @@ CREATE TABLE IF NOT EXISTS Nrd328Bup (
     BupWzv INTEGER,
     BupWzb INTEGER
 );
+CREATE INDEX IF NOT EXISTS Nrd328Bup_PnrVon ON Nrd328Bup (BupPnr, BupVon);
 
 -- Time management: the working-time number, day type and cost centre of a
 -- person for a day.
@@ -368,6 +372,7 @@ CREATE TABLE IF NOT EXISTS Nrd329Ztg (
     ZtgAgr TEXT,
     ZtgKst TEXT
 );
+CREATE INDEX IF NOT EXISTS Nrd329Ztg_PnrVon ON Nrd329Ztg (ZtgPnr, ZtgVon);
 
 -- Time management: working-time rules per number, valid from AzvGvo.
 CREATE TABLE IF NOT EXISTS Nrd140Azv (
@@ -384,6 +389,7 @@ CREATE TABLE IF NOT EXISTS Nrd140Azv (
     AzvKeb INTEGER,
     AzvSol INTEGER
 );
+CREATE INDEX IF NOT EXISTS Nrd140Azv_NumGvo ON Nrd140Azv (AzvNum, AzvGvo);
 
 -- Time management: break rules per number.
 CREATE TABLE IF NOT EXISTS Nrd143Pse (
@@ -396,6 +402,7 @@ CREATE TABLE IF NOT EXISTS Nrd143Pse (
     PseInt INTEGER,
     PsePse INTEGER
 );
+CREATE INDEX IF NOT EXISTS Nrd143Pse_NumLfd ON Nrd143Pse (PseNum, PseLfd);
 
 -- Time management: break rules of a person for a day.
 CREATE TABLE IF NOT EXISTS Nrd323Gps (
