@@ -281,8 +281,8 @@ CREATE TABLE IF NOT EXISTS Nrd565Map (
     MapTnr TEXT,
     PRIMARY KEY (MapObj, MapApl, MapApk, MapApp, MapPnr)
 ) WITHOUT ROWID;
--- The "MPA" rows of a person, across work places, orders and operations.
-CREATE INDEX IF NOT EXISTS Nrd565Map_ObjPnr ON Nrd565Map (MapObj, MapPnr);
+-- The rows of a person, across work places, orders and operations.
+CREATE INDEX IF NOT EXISTS Nrd565Map_Pnr ON Nrd565Map (MapPnr);
 
 -- Attributes of booking messages, written as plain texts: PpsDat, PpsMdt and
 -- PpsMzt hold the date and time texts exactly as handed over.

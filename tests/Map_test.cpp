@@ -53,18 +53,11 @@ MapSatz voll(const char* obj, const char* apl, const char* apk, const char* app,
 // in full and whether MapDat was stamped within the last day.
 std::vector<std::string> tabelle()
 {
-    std::vector<std::string> t;
-    for (const auto& z : TestDb_Abfrage(
-             "SELECT MapObj, MapApl, MapApk, MapApp, MapPnr, MapBnr, "
-             "to_char(MapMdt, 'yyyymmddHH24MISS'), to_char(MapMzt, 'yyyymmddHH24MISS'), "
-             "CASE WHEN MapDat > add_days(sysdate(), -1) AND MapDat <= sysdate() THEN 'frisch' "
-             "ELSE 'alt' END FROM Nrd565Map ORDER BY MapObj, MapApl, MapApk, MapApp, MapPnr")) {
-        std::string s;
-        for (const auto& w : z)
-            s += (s.empty() ? "" : " ") + w;
-        t.push_back(s);
-    }
-    return t;
+    return TestDb_Zeilen(
+        "SELECT MapObj, MapApl, MapApk, MapApp, MapPnr, MapBnr, "
+        "to_char(MapMdt, 'yyyymmddHH24MISS'), to_char(MapMzt, 'yyyymmddHH24MISS'), "
+        "CASE WHEN MapDat > add_days(sysdate(), -1) AND MapDat <= sysdate() THEN 'frisch' "
+        "ELSE 'alt' END FROM Nrd565Map ORDER BY MapObj, MapApl, MapApk, MapApp, MapPnr");
 }
 
 using Lesen = std::function<int32_t(MapSatz&)>;

@@ -136,19 +136,11 @@ MldSatz mld(const char* pnr, const char* dat, const char* uhr, const char* atg, 
 
 std::vector<std::string> mldTabelle()
 {
-    std::vector<std::string> t;
-    for (const auto& z : TestDb_Abfrage(
-             "SELECT MldPnr, to_char(MldMld, 'yyyymmddHH24MISS'), MldLfn, MldObj, MldArt, MldArg, "
-             "MldErf, to_char(MldAtg, 'yyyymmddHH24MISS'), to_char(MldPbg, 'yyyymmddHH24MISS'), "
-             "to_char(MldPen, 'yyyymmddHH24MISS'), CASE WHEN MldDat > add_days(sysdate(), -1) "
-             "AND MldDat <= sysdate() THEN 'frisch' ELSE 'alt' END FROM Nrd562Mld "
-             "ORDER BY MldLfn")) {
-        std::string s;
-        for (const auto& w : z)
-            s += (s.empty() ? "" : " ") + w;
-        t.push_back(s);
-    }
-    return t;
+    return TestDb_Zeilen(
+        "SELECT MldPnr, to_char(MldMld, 'yyyymmddHH24MISS'), MldLfn, MldObj, MldArt, MldArg, "
+        "MldErf, to_char(MldAtg, 'yyyymmddHH24MISS'), to_char(MldPbg, 'yyyymmddHH24MISS'), "
+        "to_char(MldPen, 'yyyymmddHH24MISS'), CASE WHEN MldDat > add_days(sysdate(), -1) "
+        "AND MldDat <= sysdate() THEN 'frisch' ELSE 'alt' END FROM Nrd562Mld ORDER BY MldLfn");
 }
 
 // Every row the cursor delivers for a person and day, as "pnr date time lfn".

@@ -64,16 +64,19 @@ const sql::Anweisung kMPA{"Map_MPA",
 const sql::Anweisung kMA{"Map_MA", MAP_AUS "MapObj = ? AND MapApl = ? "
                                            "ORDER BY MapObj, MapApl, MapApk, MapApp, MapPnr"};
 
-// Across work places, orders and operations in date and time order.
+// Across work places, orders and operations in date and time order. The
+// object type is compared as an expression: on a plain MapObj SQLite would
+// take the key's first column, every "MPA" row, instead of the person's index.
 const sql::Anweisung kMPA_Pnr{
     "Map_MPA_Pnr",
-    MAP_AUS "MapObj = ? AND MapPnr = ? ORDER BY MapObj, MapPnr, "
+    MAP_AUS "MapObj || '' = ? AND MapPnr = ? ORDER BY MapObj, MapPnr, "
             "to_char(MapMdt, 'yyyymmdd') NULLS LAST, to_char(MapMzt, 'HH24MISS') NULLS LAST, "
             "MapApl, MapApk, MapApp"};
 
-// "M_A" and "M__" rows, the rows of each object type together.
+// "M_A" and "M__" rows, the rows of each object type together. IN rather
+// than OR, so that both object types go through the key.
 const sql::Anweisung kApl{
-    "Map_Apl", MAP_AUS "(MapObj = ? OR MapObj = ?) AND MapApl = ? "
+    "Map_Apl", MAP_AUS "MapObj IN (?, ?) AND MapApl = ? "
                        "ORDER BY MapObj, MapApl, MapApk, MapApp, MapPnr"};
 
 sql::Cursor g_ObjApl, g_MPA, g_MA, g_MPA_Pnr, g_Apl;

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "sql/Text.h"
+#include "support/TestDb.h"
 
 namespace {
 
@@ -104,4 +105,16 @@ std::string Bild(const GazSatz& r)
 {
     return Zeilen() F(GazPnr) F(GazDtm) F(GazMav) F(GazMab) F(GazNov) F(GazNob) F(GazKev)
         F(GazGlv) F(GazGlb) F(GazKeb) F(GazSol).text();
+}
+
+std::vector<std::string> TestDb_Zeilen(const std::string& sql)
+{
+    std::vector<std::string> t;
+    for (const auto& z : TestDb_Abfrage(sql)) {
+        std::string s;
+        for (const auto& w : z)
+            s += (s.empty() ? "" : " ") + w;
+        t.push_back(s);
+    }
+    return t;
 }
