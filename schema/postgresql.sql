@@ -452,6 +452,8 @@ CREATE TABLE IF NOT EXISTS Nrd565Map (
     MapTnr varchar(20) COLLATE "C",
     PRIMARY KEY (MapObj, MapApl, MapApk, MapApp, MapPnr)
 );
+-- The rows of a person, across work places, orders and operations.
+CREATE INDEX IF NOT EXISTS Nrd565Map_Pnr ON Nrd565Map (MapPnr);
 
 -- Attributes of booking messages, written as plain texts: PpsDat, PpsMdt and
 -- PpsMzt hold the date and time texts exactly as handed over.
@@ -498,6 +500,7 @@ CREATE TABLE IF NOT EXISTS Nrd562Mld (
     MldPbg timestamp(0) without time zone,
     MldPen timestamp(0) without time zone
 );
+CREATE INDEX IF NOT EXISTS Nrd562Mld_PnrAtg ON Nrd562Mld (MldPnr, MldAtg);
 
 -- Time management: the span of a person on a day.
 CREATE TABLE IF NOT EXISTS Nrd327Tag (
@@ -528,6 +531,7 @@ CREATE TABLE IF NOT EXISTS Nrd328Bup (
     BupWzv integer,
     BupWzb integer
 );
+CREATE INDEX IF NOT EXISTS Nrd328Bup_PnrVon ON Nrd328Bup (BupPnr, BupVon);
 
 -- Time management: the working-time number, day type and cost centre of a
 -- person for a day.
@@ -539,6 +543,7 @@ CREATE TABLE IF NOT EXISTS Nrd329Ztg (
     ZtgAgr varchar(5) COLLATE "C",
     ZtgKst varchar(10) COLLATE "C"
 );
+CREATE INDEX IF NOT EXISTS Nrd329Ztg_PnrVon ON Nrd329Ztg (ZtgPnr, ZtgVon);
 
 -- Time management: working-time rules per number, valid from AzvGvo.
 CREATE TABLE IF NOT EXISTS Nrd140Azv (
@@ -555,6 +560,7 @@ CREATE TABLE IF NOT EXISTS Nrd140Azv (
     AzvKeb integer,
     AzvSol integer
 );
+CREATE INDEX IF NOT EXISTS Nrd140Azv_NumGvo ON Nrd140Azv (AzvNum, AzvGvo);
 
 -- Time management: break rules per number.
 CREATE TABLE IF NOT EXISTS Nrd143Pse (
@@ -567,6 +573,7 @@ CREATE TABLE IF NOT EXISTS Nrd143Pse (
     PseInt integer,
     PsePse integer
 );
+CREATE INDEX IF NOT EXISTS Nrd143Pse_NumLfd ON Nrd143Pse (PseNum, PseLfd);
 
 -- Time management: break rules of a person for a day.
 CREATE TABLE IF NOT EXISTS Nrd323Gps (

@@ -320,6 +320,8 @@ CREATE TABLE IF NOT EXISTS Nrd565Map (
     MapTnr TEXT,
     PRIMARY KEY (MapObj, MapApl, MapApk, MapApp, MapPnr)
 ) WITHOUT ROWID;
+-- The rows of a person, across work places, orders and operations.
+CREATE INDEX IF NOT EXISTS Nrd565Map_Pnr ON Nrd565Map (MapPnr);
 
 -- Attributes of booking messages, written as plain texts: PpsDat, PpsMdt and
 -- PpsMzt hold the date and time texts exactly as handed over.
@@ -376,6 +378,7 @@ CREATE TABLE IF NOT EXISTS Nrd562Mld (
         CONSTRAINT "MldPen must be a date YYYY-MM-DD HH:MM:SS"
         CHECK (MldPen IS datetime(julianday(MldPen)) AND MldPen >= '0001')
 );
+CREATE INDEX IF NOT EXISTS Nrd562Mld_PnrAtg ON Nrd562Mld (MldPnr, MldAtg);
 
 -- Time management: the span of a person on a day.
 CREATE TABLE IF NOT EXISTS Nrd327Tag (
@@ -424,6 +427,7 @@ CREATE TABLE IF NOT EXISTS Nrd328Bup (
     BupWzv INTEGER,
     BupWzb INTEGER
 );
+CREATE INDEX IF NOT EXISTS Nrd328Bup_PnrVon ON Nrd328Bup (BupPnr, BupVon);
 
 -- Time management: the working-time number, day type and cost centre of a
 -- person for a day.
@@ -437,6 +441,7 @@ CREATE TABLE IF NOT EXISTS Nrd329Ztg (
     ZtgAgr TEXT,
     ZtgKst TEXT
 );
+CREATE INDEX IF NOT EXISTS Nrd329Ztg_PnrVon ON Nrd329Ztg (ZtgPnr, ZtgVon);
 
 -- Time management: working-time rules per number, valid from AzvGvo.
 CREATE TABLE IF NOT EXISTS Nrd140Azv (
@@ -455,6 +460,7 @@ CREATE TABLE IF NOT EXISTS Nrd140Azv (
     AzvKeb INTEGER,
     AzvSol INTEGER
 );
+CREATE INDEX IF NOT EXISTS Nrd140Azv_NumGvo ON Nrd140Azv (AzvNum, AzvGvo);
 
 -- Time management: break rules per number.
 CREATE TABLE IF NOT EXISTS Nrd143Pse (
@@ -467,6 +473,7 @@ CREATE TABLE IF NOT EXISTS Nrd143Pse (
     PseInt INTEGER,
     PsePse INTEGER
 );
+CREATE INDEX IF NOT EXISTS Nrd143Pse_NumLfd ON Nrd143Pse (PseNum, PseLfd);
 
 -- Time management: break rules of a person for a day.
 CREATE TABLE IF NOT EXISTS Nrd323Gps (

@@ -50,6 +50,25 @@ struct DbMelPuffer : sql::Modul {
     sql::Puffer<3> Kfc;          // MelKfc
     sql::Puffer<3> Fun;          // ErrFun
     sql::Puffer<10> Pgm;         // ErrPgm
+    // The number table, Nrd565Map, Nrd580Pps, Nrd562Mld and the time-management
+    // tables use the buffers above for their kinds as well: Erf for BnrEsb,
+    // MapErf and MldErf; Pnr for every person column; Apl, Apk, App, Obj, Sts,
+    // Ubg, Tnr, Fcd, Awn, Aug and Mee for the columns of those kinds; Dat and
+    // Uhr for the date and time parts read and for day arguments; BegDat and
+    // BegUhr for MldMld read; DatZeit for the joined date-times and PpsDat;
+    // Arg for MldArg; Ttp for ZtgTtp. The rest have buffers of their own:
+    sql::Puffer<7> Key;          // BnrKey
+    sql::Puffer<1> Status;       // MapSts
+    sql::Puffer<3> Vkz;          // PpsVkz
+    sql::Puffer<1> Sto;          // PpsSto
+    sql::Puffer<10> Zf1;         // PpsZf1
+    sql::Puffer<20> Zf2;         // PpsZf2
+    sql::Puffer<30> Zf3;         // PpsZf3
+    sql::Puffer<3> Art;          // MldArt
+    sql::Puffer<5> Tgb;          // TagTgb
+    sql::Puffer<7> Azt;          // ZtgAzt (its record field holds 5)
+    sql::Puffer<5> Psm;          // break-rule number: AzvPsm, PseNum
+    sql::Puffer<5> Agr;          // ZtgAgr
 };
 
 // The module's one buffer set.

@@ -130,3 +130,141 @@ struct MelSatz {
     char MelDat[15];      // never transferred
     char MelErf[9];
 };
+
+// One number per key (Nrd552Bnr).
+struct BnrSatz {
+    char BnrKey[8];       // key of the row
+    int32_t BnrBnr;       // the number
+    char BnrEdt[15];      // time of the last write; never transferred
+    char BnrEsb[9];       // recorder
+};
+
+// One object row of Nrd565Map: number, the object keys of a booking message,
+// its sixteen status flags and a date and time.
+struct MapSatz {
+    int32_t MapBnr;
+    char MapObj[4];       // "M__", "M_A", "MPA"
+    char MapPnr[9];
+    char MapApl[11];
+    char MapApk[13];
+    char MapApp[6];
+    char Map00E[2], Map00R[2], Map00A[2], Map00U[2], Map00S[2], Map006[2], Map007[2], Map008[2];
+    char Map009[2], Map010[2], Map011[2], Map012[2], Map013[2], Map014[2], Map015[2], Map016[2];
+    char MapMdt[9];       // date 'yyyymmdd'
+    char MapMzt[7];       // time 'HHMMSS'
+    char MapDat[15];      // time of the last write; no operation transfers it
+    char MapErf[9];       // recorder
+    char MapSts[2];       // status
+    char MapUbg[6];
+    char MapTnr[21];      // part number
+};
+
+// One row of Nrd580Pps: the attributes of a booking message. PpsDat, PpsMdt
+// and PpsMzt are texts, stored as they are handed over.
+struct PpsSatz {
+    char PpsDat[15];
+    int32_t PpsLfn;
+    char PpsVkz[4];
+    char PpsFcd[4];
+    char PpsPnr[9];
+    char PpsApl[11];
+    char PpsApk[13];
+    char PpsApp[6];
+    char PpsAwn[9];
+    char PpsMdt[9];       // a date 'yyyymmdd'
+    char PpsMzt[7];       // a time 'HHMMSS'
+    char PpsUbg[6];
+    char PpsAug[5];
+    int32_t PpsSts;
+    char PpsSto[2];
+    double PpsGum, PpsFam, PpsMam, PpsNam;
+    char PpsMee[4];
+    double PpsZt1, PpsZt2, PpsZt3;
+    char PpsZf1[11];
+    char PpsZf2[21];
+    char PpsZf3[31];
+};
+
+// One row of Nrd562Mld: a person's row for a day.
+struct MldSatz {
+    char MldPnr[9];
+    char MldMldDat[9];    // date of MldMld
+    char MldMldUhr[7];    // time of MldMld
+    int32_t MldLfn;
+    int32_t MldObj;
+    char MldArt[4];
+    char MldAtg[9];       // day of the row
+    char MldPbg[15];      // 'yyyymmddHHMMSS'
+    char MldPen[15];      // 'yyyymmddHHMMSS'
+    char MldArg[11];
+    char MldErf[9];       // recorder; the cursor does not read it
+};
+
+// Time management, read only. Dates 'yyyymmdd', times 'HHMMSS'.
+
+// One Nrd327Tag row: the span of a person on a day.
+struct TagSatz {
+    char TagPnr[9];
+    char TagTag[9];       // the day: input of the key read, delivered by no read
+    char TagVon[9];       // begin date
+    char TagUhr[7];       // begin time
+    char TagBis[9];       // end date
+    char TagEnd[7];       // end time
+    char TagTgb[6];
+    int32_t TagOne;
+};
+
+// One Nrd328Bup row: a booking of a person with a begin and an end.
+struct BupSatz {
+    char BupPnr[9];
+    char BupVon[9];       // begin date
+    char BupUhr[7];       // begin time
+    int32_t BupFkt;
+    char BupBis[9];       // end date
+    char BupEnd[7];       // end time
+    int32_t BupFfk, BupTvo, BupTbi, BupAvo, BupAbi, BupWzv, BupWzb;
+};
+
+// One day of the base calendar with the year its calendar week belongs to.
+struct BakWchSatz {
+    char BakDtm[9];
+    int32_t BakJhr, BakMon, BakTag;  // year, month, day of the month
+    int32_t BakWch;       // calendar week
+    int32_t BakWtg;       // day of the week
+    int32_t BakJtg;       // day of the year
+    int32_t KwJahr;       // year of the calendar week, computed by the read
+};
+
+// One row of the join of Nrd329Ztg, Nrd140Azv and the base calendar.
+struct ZtgSatz {
+    char ZtgPnr[9];
+    char ZtgVon[9];       // the day
+    char ZtgAzt[6];       // the number joined with AzvNum (the column holds 7)
+    char AzvPsm[6];
+    int32_t AzvMav, AzvMab, AzvNov, AzvNob, AzvGlv, AzvGlb, AzvKev, AzvKeb, AzvSol;
+    int32_t BakWch, BakWtg, BakJtg;  // calendar week, day of the week, day of the year
+    char ZtgTtp[4];
+    char ZtgAgr[6];
+    int32_t ZtgWt1, ZtgWt2, ZtgWt3;  // no column: 0 after every read
+    char ZtgTxt[21];      // no column: twenty asterisks after every read
+};
+
+// One Nrd143Pse row: a break rule of a number.
+struct PseSatz {
+    char PseNum[6];
+    int32_t PseLfd, PseVon, PseBis, PseMin, PseMax, PseInt, PsePse;
+};
+
+// One Nrd323Gps row: a break rule of a person for a day.
+struct GpsSatz {
+    char GpsPnr[9];
+    char GpsDtm[9];       // the day
+    int32_t GpsLfd, GpsVon, GpsBis, GpsMin, GpsMax, GpsInt, GpsPse;
+};
+
+// One Nrd322Gaz row: working-time values of a person for a day.
+struct GazSatz {
+    char GazPnr[9];
+    char GazDtm[9];       // the day
+    int32_t GazMav, GazMab, GazNov, GazNob, GazKev, GazGlv, GazGlb, GazKeb, GazSol;
+};

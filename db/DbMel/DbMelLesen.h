@@ -1,0 +1,58 @@
+// Reads that copy into the record only on status 0, and the day conditions
+// of the readers.
+//
+// Most reads of the module leave the caller's record as it was unless their
+// statement delivered a row. DbMel_EinzelnLesen (a single-row select) and
+// DbMel_Holen (one fetch of a cursor) run the step and hand the fetched row to
+// the operation's copy routine, kopie(sql::Ausgabe&, record), only then.
+//
+// Day conditions. A reader that selects by day compares the column's
+// formatted day, to_char(col, 'yyyymmdd'), with the day texts it was given.
+// Written as such a comparison alone the condition reads the whole table, so
+// the readers add a bound on the column itself that the index can take and
+// that every row the comparison selects satisfies:
+//   DBMEL_TAG(col)    to_char(col, 'yyyymmdd') = d, as col >= day_lo(d) AND
+//                     col < day_hi(d): exactly the same rows (a text that is
+//                     no day selects none either way)
+//   DBMEL_TAGE(col)   d1 <= to_char(col, 'yyyymmdd') <= d2, compared as texts,
+//                     and col from the midnight of d1 to the last second of
+//                     d2; a bound that is no day (an open end such as
+//                     "99999999") widens the range to the calendar's end, so
+//                     the texts alone decide
+// DbMel_TagBinden and DbMel_TageBinden bind their inputs in statement order.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "db/DbMel/DbMelPuffer.h"
+
+#define DBMEL_TAG(SPALTE) SPALTE " >= day_lo(?) AND " SPALTE " < day_hi(?)"
+#define DBMEL_TAGE(SPALTE)                                                              \
+    "to_char(" SPALTE ", 'yyyymmdd') >= ? AND to_char(" SPALTE ", 'yyyymmdd') <= ? AND " \
+    SPALTE " >= day_lo(?) AND " SPALTE " <= day_time(?, ?)"
+
+void DbMel_TagBinden(sql::Eingabe& e, std::string_view tag);
+void DbMel_TageBinden(sql::Eingabe& e, std::string_view von, std::string_view bis);
+
+template <class Satz, class Kopie>
+int32_t DbMel_EinzelnLesen(const sql::Anweisung& a, const sql::Eingabe& e, Satz& r, Kopie kopie)
+{
+    int32_t st = sql::EinzelnLesen(DbMel, a, e);
+    if (st == sql::kOk) {
+        sql::Ausgabe aus(DbMel.zeile);
+        kopie(aus, r);
+    }
+    return st;
+}
+
+template <class Satz, class Kopie>
+int32_t DbMel_Holen(sql::Cursor& c, Satz& r, Kopie kopie)
+{
+    int32_t st = sql::Holen(DbMel, c);
+    if (st == sql::kOk) {
+        sql::Ausgabe aus(DbMel.zeile);
+        kopie(aus, r);
+    }
+    return st;
+}
