@@ -9,6 +9,9 @@
 // each break. The running number grows by one before every row, also for a
 // row whose insert fails; since the message rows are numbered first, a
 // booking message comes before a made-up row of the same second in the walk.
+// The copy takes its messages from the cursor its caller names: all of the
+// object's (Mlt_M_A_Meldung) or those of a window (the add mode's
+// Mlt_MAVon_Meldung).
 #include "evaluation/Mlt_Zeitlinie.h"
 
 #include <cstring>
@@ -90,16 +93,25 @@ bool schichtTag(const char* zeitstempel, NzaSatz& kopie, const char* tag, int32_
 
 int32_t Mlt_M_A_Meldung(const char* zeitstempel, NzaSatz& objekt, int32_t& lfn)
 {
-    int32_t st = Mel_MA_Open(objekt.NzaApl, objekt.NzaApk, objekt.NzaApp);
+    static const MltMeldungsCursor kMA{
+        [](const NzaSatz& o) { return Mel_MA_Open(o.NzaApl, o.NzaApk, o.NzaApp); }, Mel_MA_Read,
+        Mel_MA_Close, "Mlt_M_A_Meldung", "Mel_MA_Open", "Mel_MA_Read"};
+    return Mlt_MeldungenKopieren(zeitstempel, objekt, lfn, kMA);
+}
+
+int32_t Mlt_MeldungenKopieren(const char* zeitstempel, NzaSatz& objekt, int32_t& lfn,
+                              const MltMeldungsCursor& cursor)
+{
+    int32_t st = cursor.oeffnen(objekt);
     if (st != 0) {
         // The object's old records are gone already: say why nothing follows.
-        Lza_Melden("Mel_MA_Open", kCursorOpen, st);
+        Lza_Melden(cursor.oeffnenName, kCursorOpen, st);
         return 0;
     }
     int32_t ergebnis = 0;
     bool offen = false;  // one flag for work and setup together
     MelSatz m{};
-    st = Mel_MA_Read(m);
+    st = cursor.lesen(m);
     bool gelesen = st == 0;
     if (gelesen) {
         Text_Setzen(objekt.NzaDtmDat, m.KeyDat);
@@ -114,7 +126,7 @@ int32_t Mlt_M_A_Meldung(const char* zeitstempel, NzaSatz& objekt, int32_t& lfn)
         Text_Setzen(z.MltMdtUhr, m.KeyUhr);
         int32_t ins = Mlt_PKeyIns(z);
         if (ins != 0) {
-            Lza_Melden("Mlt_M_A_Meldung", "Mlt_PKeyIns", ins);
+            Lza_Melden(cursor.funktion, "Mlt_PKeyIns", ins);
         } else {
             if (ist(m.MelMsk, "AB") || ist(m.MelMsk, "RB"))
                 offen = true;
@@ -122,10 +134,10 @@ int32_t Mlt_M_A_Meldung(const char* zeitstempel, NzaSatz& objekt, int32_t& lfn)
                 offen = false;
             ergebnis = 1;
         }
-        st = Mel_MA_Read(m);
+        st = cursor.lesen(m);
     }
     if (st < 0)
-        Lza_Melden("Mel_MA_Read", kCursorRead, st);
+        Lza_Melden(cursor.lesenName, kCursorRead, st);
     // The read that ended the cursor left the texts of the last message in m.
     if (gelesen) {
         if (!offen) {
@@ -137,14 +149,14 @@ int32_t Mlt_M_A_Meldung(const char* zeitstempel, NzaSatz& objekt, int32_t& lfn)
             meldungsZeile(z, zeitstempel, ++lfn, m, "AE");
             Text_Setzen(z.MltMdtDat, std::string_view(zeitstempel, 8));
             Text_Setzen(z.MltMdtUhr, std::string_view(zeitstempel + 8, 6));
-            schreiben(z, "Mlt_M_A_Meldung");
+            schreiben(z, cursor.funktion);
             Text_Setzen(objekt.NzaEdtDat, std::string_view(zeitstempel, 8));
             Text_Setzen(objekt.NzaEdtUhr, std::string_view(zeitstempel + 8, 6));
             Text_Setzen(objekt.NzaBmk, "GE");
         }
         objekt.NzaBbn = 0;
     }
-    Mel_MA_Close();
+    cursor.schliessen();
     return ergebnis;
 }
 

@@ -11,6 +11,22 @@
 // row was written, else 0.
 int32_t Mlt_M_A_Meldung(const char* zeitstempel, NzaSatz& objekt, int32_t& lfn);
 
+// The booking-message cursor a copy reads (opened for the object record),
+// the function that its log records name, and the names of its open and read
+// steps for the record of a cursor that cannot be opened or read.
+struct MltMeldungsCursor {
+    int32_t (*oeffnen)(const NzaSatz& objekt);
+    int32_t (*lesen)(MelSatz& m);
+    int32_t (*schliessen)();
+    const char* funktion;
+    const char* oeffnenName;
+    const char* lesenName;
+};
+
+// The copy of Mlt_M_A_Meldung, from the messages that the cursor delivers.
+int32_t Mlt_MeldungenKopieren(const char* zeitstempel, NzaSatz& objekt, int32_t& lfn,
+                              const MltMeldungsCursor& cursor);
+
 // The shift and break rows of every day from the day before the span's first
 // day up to its last day.
 void Mlt_M_A_BDE(const char* zeitstempel, NzaSatz kopie, int32_t& lfn);

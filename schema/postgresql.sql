@@ -408,6 +408,9 @@ CREATE INDEX IF NOT EXISTS Nrd560Mel_ObjAplApkApp
     ON Nrd560Mel (ObjTyp, KeyApl, KeyApk, KeyApp, KeyDat);
 CREATE INDEX IF NOT EXISTS Nrd560Mel_ApkAppObjApl
     ON Nrd560Mel (KeyApk, KeyApp, ObjTyp, KeyApl, KeyDat);
+-- The messages of one person at one work place, order and operation ("MPA").
+CREATE INDEX IF NOT EXISTS Nrd560Mel_ObjAplApkAppPnr
+    ON Nrd560Mel (ObjTyp, KeyApl, KeyApk, KeyApp, KeyPnr, KeyDat);
 
 -- One number per key.
 CREATE TABLE IF NOT EXISTS Nrd552Bnr (

@@ -1,6 +1,7 @@
 // Booking-message cursors: which messages each delivers (windows at and one
-// second either side of their bounds, object types, day bounds) and in which
-// order, on both backends.
+// second either side of their bounds, positions at and either side of their
+// date, time and KeySek, object types, function codes, day bounds) and in
+// which order, on both backends.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -70,6 +71,15 @@ void pruefen(const std::vector<Cursor>& faelle)
     }
 }
 
+// The keys (bnr, lfn) for each lfn given.
+Liste reihe(int bnr, std::initializer_list<int> lfn)
+{
+    Liste l;
+    for (int n : lfn)
+        l.emplace_back(bnr, n);
+    return l;
+}
+
 #define MEL_CURSOR(NAME, ...)                                                          \
     #NAME, [] { return NAME##_Open(__VA_ARGS__); }, [](MelSatz& r) { return NAME##_Read(r); }, \
         [] { return NAME##_Close(); }
@@ -122,14 +132,6 @@ protected:
         einfuegen({9, 3, "M_A", "P1", "A1", "20", "4711", "20050303", mitte, "00"});
         einfuegen({9, 4, "MPA", "P1", "A1", "10", "4712", "20050303", mitte, "00"});
         einfuegen({9, 5, "MPA", "P2", "A1", "10", "4711", "20050303", mitte, "00"});
-    }
-
-    static Liste reihe(int bnr, std::initializer_list<int> lfn)
-    {
-        Liste l;
-        for (int n : lfn)
-            l.emplace_back(bnr, n);
-        return l;
     }
 };
 
@@ -203,6 +205,146 @@ TEST_P(MelFensterTest, TheTwoMpaWindowCursorsRunAtOnce)
     EXPECT_EQ(Mel_MPAVonBis2_Close(), 0);
     EXPECT_EQ(eins, reihe(3, {3, 4, 5, 6, 7, 8, 9, 10}));
     EXPECT_EQ(zwei, reihe(3, {1, 2}));
+}
+
+// The position 3 March 08:00:00 "05". Each object type has the same eleven
+// messages on work place P1, order A1, operation 10, person 4711: KeyBnr 1
+// "M__", 2 "M_A", 3 "MPA", KeyLfn:
+//    1  2 March 09:00:00 "00"   earlier day, later time of day
+//    2  3 March 07:59:59 "09"   one second before, higher KeySek
+//    3  3 March 08:00:00 "04"   the position's second, lower KeySek
+//    4  3 March 08:00:00 "05"   at the position
+//    5  3 March 08:00:00 "06"   the position's second, higher KeySek
+//    6  3 March 08:00:01 "00"   one second after, lower KeySek
+//    7  4 March 07:00:00 "00"   later day, earlier time of day
+//    8  3 March 07:00:00 "00"   before, another function code
+//    9  3 March 09:00:00 "00"   after, another function code
+//   10  3 March 08:00:00 "05"   at the position, another function code
+//   11  3 March 08:00:00 NULL   the position's second without KeySek
+// The function code of the others is the type's own: "M03", "A01" ("A03"
+// for KeyLfn 2), "P05". KeyBnr 9 holds messages of other objects at the
+// position.
+class MelPositionTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        const struct {
+            const char *dat, *uhr, *sek;
+            bool eigenerCode;
+        } zeilen[] = {
+            {"20050302", "090000", "00", true},  {"20050303", "075959", "09", true},
+            {"20050303", "080000", "04", true},  {"20050303", "080000", "05", true},
+            {"20050303", "080000", "06", true},  {"20050303", "080001", "00", true},
+            {"20050304", "070000", "00", true},  {"20050303", "070000", "00", false},
+            {"20050303", "090000", "00", false}, {"20050303", "080000", "05", false},
+            {"20050303", "080000", nullptr, true},
+        };
+        const struct {
+            const char *typ, *code;
+        } typen[] = {{"M__", "M03"}, {"M_A", "A01"}, {"MPA", "P05"}};
+        // Inserted newest key first, so that no order comes from the insert.
+        for (int t = 0; t < 3; ++t) {
+            for (int i = 10; i >= 0; --i) {
+                const char* code = !zeilen[i].eigenerCode ? "A06"
+                                   : t == 1 && i == 1     ? "A03"
+                                                          : typen[t].code;
+                einfuegen({t + 1, i + 1, typen[t].typ, "P1", "A1", "10", "4711", zeilen[i].dat,
+                           zeilen[i].uhr, zeilen[i].sek, code});
+            }
+        }
+        const char *d = "20050303", *u = "080000";
+        einfuegen({9, 1, "M__", "P2", "A1", "10", "4711", d, u, "05", "M03"});
+        einfuegen({9, 2, "M_A", "P1", "A2", "10", "4711", d, u, "05", "A01"});
+        einfuegen({9, 3, "M_A", "P1", "A1", "20", "4711", d, u, "05", "A01"});
+        einfuegen({9, 4, "MPA", "P1", "A1", "10", "4712", d, u, "05", "P05"});
+        einfuegen({9, 5, "MPA", "P2", "A1", "10", "4711", d, u, "05", "P05"});
+        einfuegen({9, 6, "M_A", "P2", "A1", "10", "4711", d, u, "05", "A03"});
+    }
+};
+
+// The message at the position is on both sides (backwards only with the
+// cursor's code); of its second the lower KeySek lies before it and the
+// higher after it; a message of the second without KeySek on neither side.
+TEST_P(MelPositionTest, CursorsReadFromThePositionOnBothSides)
+{
+    static constexpr const char *d = "20050303", *t = "080000", *s = "05";
+    pruefen({
+        {MEL_CURSOR(Mel_RdFwd_M, "P1", d, t, s), reihe(1, {4, 10, 5, 6, 9, 7})},
+        {MEL_CURSOR(Mel_RdFwd_MA, "P1", "A1", "10", d, t, s), reihe(2, {4, 10, 5, 6, 9, 7})},
+        {MEL_CURSOR(Mel_RdFwd_MPA, "P1", "A1", "10", "4711", d, t, s),
+         reihe(3, {4, 10, 5, 6, 9, 7})},
+        {MEL_CURSOR(Mel_PrfRdBck_M, "P1", d, t, s), reihe(1, {4, 3, 2, 1})},
+        {MEL_CURSOR(Mel_PrfRdBck_MA, "P1", "A1", "10", d, t, s), reihe(2, {4, 3, 2, 1})},
+        {MEL_CURSOR(Mel_PrfRdBck_MPA, "P1", "A1", "10", "4711", d, t, s),
+         reihe(3, {4, 3, 2, 1})},
+        // Other objects: work place, order, operation, person.
+        {MEL_CURSOR(Mel_RdFwd_M, "P2", d, t, s), {{9, 1}}},
+        {MEL_CURSOR(Mel_PrfRdBck_MA, "P2", "A1", "10", d, t, s), {{9, 6}}},
+        {MEL_CURSOR(Mel_RdFwd_MA, "P1", "A1", "20", d, t, s), {{9, 3}}},
+        {MEL_CURSOR(Mel_PrfRdBck_MPA, "P1", "A1", "10", "4712", d, t, s), {{9, 4}}},
+    });
+}
+
+// Positions between the messages, and beyond the first and the last one. A
+// message without KeySek counts where its date or time decides, and sorts
+// after the KeySek of its second (forwards) or before them (backwards).
+TEST_P(MelPositionTest, PositionsBetweenAndBeyondTheMessages)
+{
+    pruefen({
+        {MEL_CURSOR(Mel_RdFwd_MA, "P1", "A1", "10", "20050303", "080000", "07"),
+         reihe(2, {6, 9, 7})},
+        {MEL_CURSOR(Mel_PrfRdBck_MA, "P1", "A1", "10", "20050303", "080000", "07"),
+         reihe(2, {5, 4, 3, 2, 1})},
+        // The time of day counts only on the position's date.
+        {MEL_CURSOR(Mel_RdFwd_M, "P1", "20050302", "235959", "99"),
+         reihe(1, {8, 2, 3, 4, 10, 5, 11, 6, 9, 7})},
+        {MEL_CURSOR(Mel_PrfRdBck_MPA, "P1", "A1", "10", "4711", "20050304", "000000", "00"),
+         reihe(3, {6, 11, 5, 4, 3, 2, 1})},
+        // Past the last message and before the first: the first read gives 1403.
+        {MEL_CURSOR(Mel_RdFwd_M, "P1", "20050304", "070000", "01"), {}},
+        {MEL_CURSOR(Mel_RdFwd_MA, "P1", "A1", "10", "20050305", "000000", "00"), {}},
+        {MEL_CURSOR(Mel_RdFwd_MPA, "P1", "A1", "10", "4711", "20050304", "070001", "00"), {}},
+        {MEL_CURSOR(Mel_PrfRdBck_M, "P1", "20050302", "090000", " 0"), {}},
+    });
+}
+
+// The six cursors open at once, read in turns, each deliver their own rows.
+TEST_P(MelPositionTest, AllSixOpenAtOnce)
+{
+    static constexpr const char *d = "20050303", *t = "080000";
+    std::vector<Cursor> c = {
+        {MEL_CURSOR(Mel_RdFwd_M, "P1", d, t, "06"), reihe(1, {5, 6, 9, 7})},
+        {MEL_CURSOR(Mel_PrfRdBck_M, "P1", d, t, "04"), reihe(1, {3, 2, 1})},
+        {MEL_CURSOR(Mel_RdFwd_MA, "P1", "A1", "10", "20050303", "090000", "00"), reihe(2, {9, 7})},
+        {MEL_CURSOR(Mel_PrfRdBck_MA, "P1", "A1", "10", d, t, "05"), reihe(2, {4, 3, 2, 1})},
+        {MEL_CURSOR(Mel_RdFwd_MPA, "P1", "A1", "10", "4711", "20050304", "000000", "00"),
+         reihe(3, {7})},
+        {MEL_CURSOR(Mel_PrfRdBck_MPA, "P1", "A1", "10", "4711", "20050302", "090000", "00"),
+         reihe(3, {1})},
+    };
+    std::vector<Liste> gelesen(c.size());
+    std::vector<int32_t> st(c.size(), 0);
+    for (const Cursor& k : c)
+        ASSERT_EQ(k.oeffnen(), 0) << k.name;
+    for (bool weiter = true; weiter;) {
+        weiter = false;
+        for (std::size_t i = 0; i < c.size(); ++i) {
+            MelSatz r{};
+            if (st[i] == 0 && (st[i] = c[i].lesen(r)) == 0) {
+                gelesen[i].emplace_back(r.KeyBnr, r.KeyLfn);
+                weiter = true;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        SCOPED_TRACE(c[i].name);
+        EXPECT_EQ(st[i], sql::kKeineZeile);
+        EXPECT_EQ(c[i].schliessen(), 0);
+        EXPECT_EQ(gelesen[i], c[i].erwartet);
+    }
 }
 
 class MelCursorTest : public DbTest {};
@@ -307,6 +449,20 @@ TEST_P(MelCursorTest, AecVonBisTakesWholeDaysAndA07Only)
               {{1, 1}, {1, 8}, {1, 7}, {1, 2}}}});
 }
 
+// Of "A01" at 08:00, "A03" at 09:00 and another code at 10:00, the backward
+// "M_A" cursor opened at 10:00 delivers 09:00, then 08:00, never 10:00.
+TEST_P(MelCursorTest, PrfRdBckMaFindsTheStartMessagesOnly)
+{
+    for (const Meldung& m : std::vector<Meldung>{
+             {1, 1, "M_A", "P1", "A1", "10", nullptr, "20050303", "080000", "00", "A01"},
+             {1, 2, "M_A", "P1", "A1", "10", nullptr, "20050303", "090000", "00", "A03"},
+             {1, 3, "M_A", "P1", "A1", "10", nullptr, "20050303", "100000", "00", "A07"},
+         })
+        einfuegen(m);
+    pruefen({{MEL_CURSOR(Mel_PrfRdBck_MA, "P1", "A1", "10", "20050303", "100000", "00"),
+              {{1, 2}, {1, 1}}}});
+}
+
 TEST_P(MelCursorTest, ReadAfterTheLastRowKeepsItsTexts)
 {
     ASSERT_EQ(TestDb_Sql("INSERT INTO Nrd560Mel (KeyBnr, KeyLfn, ObjTyp, KeyApl, KeyApk, KeyApp, "
@@ -356,5 +512,6 @@ TEST_P(MelCursorTest, StepsOfAClosedCursorFail)
 
 LZA_BEIDE_BACKENDS(MelFensterTest);
 LZA_BEIDE_BACKENDS(MelCursorTest);
+LZA_BEIDE_BACKENDS(MelPositionTest);
 
 }  // namespace

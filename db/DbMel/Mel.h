@@ -69,6 +69,35 @@ int32_t Mel_AecVonBis_Open(const char* d1, const char* d2, const char* aec);
 int32_t Mel_AecVonBis_Read(MelSatz& r);
 int32_t Mel_AecVonBis_Close();
 
+// Cursors from a position: date d ('yyyymmdd'), time t ('HHMMSS') and KeySek
+// s. RdFwd: every message of the object at or after the position, oldest
+// first. PrfRdBck: the object's messages of its function codes ("M03"; "A01"
+// or "A03"; "P05") at or before the position, newest first. A message exactly
+// at the position is on both sides. Each Read fills the record through
+// Mel_FetchCopy.
+int32_t Mel_RdFwd_M_Open(const char* apl, const char* d, const char* t, const char* s);
+int32_t Mel_RdFwd_M_Read(MelSatz& r);
+int32_t Mel_RdFwd_M_Close();
+int32_t Mel_PrfRdBck_M_Open(const char* apl, const char* d, const char* t, const char* s);
+int32_t Mel_PrfRdBck_M_Read(MelSatz& r);
+int32_t Mel_PrfRdBck_M_Close();
+int32_t Mel_RdFwd_MA_Open(const char* apl, const char* apk, const char* app, const char* d,
+                          const char* t, const char* s);
+int32_t Mel_RdFwd_MA_Read(MelSatz& r);
+int32_t Mel_RdFwd_MA_Close();
+int32_t Mel_PrfRdBck_MA_Open(const char* apl, const char* apk, const char* app, const char* d,
+                             const char* t, const char* s);
+int32_t Mel_PrfRdBck_MA_Read(MelSatz& r);
+int32_t Mel_PrfRdBck_MA_Close();
+int32_t Mel_RdFwd_MPA_Open(const char* apl, const char* apk, const char* app, const char* pnr,
+                           const char* d, const char* t, const char* s);
+int32_t Mel_RdFwd_MPA_Read(MelSatz& r);
+int32_t Mel_RdFwd_MPA_Close();
+int32_t Mel_PrfRdBck_MPA_Open(const char* apl, const char* apk, const char* app, const char* pnr,
+                              const char* d, const char* t, const char* s);
+int32_t Mel_PrfRdBck_MPA_Read(MelSatz& r);
+int32_t Mel_PrfRdBck_MPA_Close();
+
 // Key lists: the distinct keys of the messages dated on or after day d, in
 // no set order. A Read fills the caller's texts only on status 0.
 int32_t Mel_AplLst_Open(const char* d);

@@ -3,6 +3,10 @@
 // time text, MelKdt as 'yyyymmddHH24MISS'), shared by the read by key and the
 // cursors. The order differs from the record's: MelAwn before MelFcd, MelMee
 // after MelZt3, MelErf after MelTrc; Mel_FetchCopy reads it in this order.
+//
+// Also the pieces every cursor of the table builds on: its select, the date
+// text D and time text T it compares, and the order by D, T and KeySek (NULLs
+// last ascending, first descending, on both backends).
 #pragma once
 
 #define MEL_ZEILE                                                                          \
@@ -13,3 +17,9 @@
     "MelMsk, MelAwn, MelFcd, MelTrm, MelOff, MelFnr, MelGum, MelFam, MelMam, MelNam, "     \
     "MelZt1, MelZt2, MelZt3, MelMee, MelAec, MelTrc, MelErf, MelKsb, "                     \
     "to_char(MelKdt, 'yyyymmddHH24MISS'), MelKfc, MelKgm, MelKfm, MelKmm, MelKnm, KeyTnr"
+
+#define MEL_AUS "SELECT " MEL_ZEILE " FROM Nrd560Mel WHERE "
+#define MEL_D "to_char(KeyDat, 'yyyymmdd')"
+#define MEL_T "to_char(KeyUhr, 'HH24MISS')"
+#define MEL_DTS MEL_D " NULLS LAST, " MEL_T " NULLS LAST, KeySek NULLS LAST"
+#define MEL_DTS_AB MEL_D " DESC NULLS FIRST, " MEL_T " DESC NULLS FIRST, KeySek DESC NULLS FIRST"

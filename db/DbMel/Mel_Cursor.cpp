@@ -25,10 +25,6 @@ namespace {
 
 auto& P = DbMel;
 
-#define MEL_AUS "SELECT " MEL_ZEILE " FROM Nrd560Mel WHERE "
-#define MEL_D "to_char(KeyDat, 'yyyymmdd')"
-#define MEL_T "to_char(KeyUhr, 'HH24MISS')"
-
 // (D,T) against (d,t): the date alone decides unless it is equal.
 #define MEL_DT(DATUM_OP, ZEIT_OP) \
     "(" MEL_D " " DATUM_OP " ? OR (" MEL_D " = ? AND " MEL_T " " ZEIT_OP " ?))"
@@ -36,9 +32,6 @@ auto& P = DbMel;
 #define MEL_AB MEL_DT(">", ">=")
 #define MEL_VOR MEL_DT("<", "<")
 #define MEL_BIS MEL_DT("<", "<=")
-
-#define MEL_DTS MEL_D " NULLS LAST, " MEL_T " NULLS LAST, KeySek NULLS LAST"
-#define MEL_DTS_AB MEL_D " DESC NULLS FIRST, " MEL_T " DESC NULLS FIRST, KeySek DESC NULLS FIRST"
 
 const sql::Anweisung kBnr{"Mel_Bnr",
                           MEL_AUS "KeyBnr = ? ORDER BY KeyBnr, " MEL_DTS ", KeyLfn"};

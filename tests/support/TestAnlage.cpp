@@ -208,10 +208,11 @@ void TestAnlage_Meldung(const TestMeldung& m)
     static int bnr = 0;
     auto text = [](const char* s) { return *s ? TestWert(s) : TestWert(nullptr); };
     ausfuehren("INSERT INTO Nrd560Mel (KeyBnr, KeyLfn, ObjTyp, KeyPnr, KeyApl, KeyApk, KeyApp, "
-               "KeyDat, KeyUhr, KeySek, KeyUbg, MelMsk) VALUES (?, 1, ?, ?, ?, ?, ?, "
-               "to_date(?, 'yyyymmddHH24MISS'), to_date(?, 'yyyymmddHH24MISS'), ?, ?, ?)",
+               "KeyDat, KeyUhr, KeySek, KeyUbg, MelMsk, MelFcd, KeyTnr) "
+               "VALUES (?, 1, ?, ?, ?, ?, ?, to_date(?, 'yyyymmddHH24MISS'), "
+               "to_date(?, 'yyyymmddHH24MISS'), ?, ?, ?, ?, ?)",
                {++bnr, m.obj, text(m.pnr), m.apl, m.apk, m.app, m.zeit, m.zeit, m.sek,
-                text(m.ubg), m.msk});
+                text(m.ubg), m.msk, text(m.fcd), text(m.tnr)});
 }
 
 void TestAnlage_Nza(int sa, const char* apl, const char* apk, const char* app, const char* pnr,

@@ -43,6 +43,7 @@ void TestAnlage_Auftrag(const char* apk, const char* tnr);
 void TestAnlage_Arbeitsgang(const char* apk, const char* app);
 
 // One booking message; zeit 'yyyymmddHHMMSS'. KeyBnr counts up per process.
+// An empty text is stored as NULL.
 struct TestMeldung {
     const char* apl;
     const char* apk;
@@ -53,6 +54,8 @@ struct TestMeldung {
     const char* pnr = "PERS1";
     const char* ubg = "";
     const char* obj = "M_A";
+    const char* fcd = "";  // function code
+    const char* tnr = "";  // part number
 };
 void TestAnlage_Meldung(const TestMeldung& m);
 
