@@ -37,6 +37,8 @@
 --   FzuDat is a date column (time of writing, like the other ...Dat).
 --   UbgKnz is an integer, unlike the one-character ...Knz of other tables.
 --   Nrd535Pms has an index on PmsNum for the break of each shift line.
+--   Nrd510Prv (PrvAwn), NdSystem.Nrd301Asw (AswPnr), Nrd300Pnr (PnrNum) and
+--     Nrd310Bsv (BsvPnr) have indexes for the reads by badge number and person.
 --   SQLite declares no text widths; schema/postgresql.sql declares them,
 --   with these choices:
 --     Width 5 for KeyUbg (its buffer is wider than the record's 4); 4 for
@@ -655,6 +657,7 @@ CREATE TABLE IF NOT EXISTS Nrd510Prv (
     PrvOrt TEXT,
     PRIMARY KEY (PrvPnr)
 ) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS Nrd510Prv_Awn ON Nrd510Prv (PrvAwn);
 
 -- Cost centre of a work place group, valid from KsgGvo.
 CREATE TABLE IF NOT EXISTS Nrd537Ksg (
@@ -712,6 +715,7 @@ CREATE TABLE IF NOT EXISTS Nrd300Pnr (
     PnrStr TEXT,
     PnrOrt TEXT
 );
+CREATE INDEX IF NOT EXISTS Nrd300Pnr_Num ON Nrd300Pnr (PnrNum);
 
 -- Rows of a person with a validity (only their existence is tested).
 CREATE TABLE IF NOT EXISTS Nrd310Bsv (
@@ -719,6 +723,7 @@ CREATE TABLE IF NOT EXISTS Nrd310Bsv (
     BsvGvo TEXT,  -- date
     BsvGbi TEXT   -- date
 );
+CREATE INDEX IF NOT EXISTS Nrd310Bsv_Pnr ON Nrd310Bsv (BsvPnr);
 
 -- Shift-model assignments: AemKng 2 for a work place, 1 for a work place group;
 -- AemGbi NULL means open-ended.
@@ -827,3 +832,4 @@ CREATE TABLE IF NOT EXISTS Nrd301Asw (
     AswDat TEXT,           -- date
     PRIMARY KEY (AswNum, AswGvo)
 ) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS Nrd301Asw_Pnr ON Nrd301Asw (AswPnr);
