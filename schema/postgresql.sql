@@ -35,6 +35,8 @@
 --   FzuDat is a date column (time of writing, like the other ...Dat).
 --   UbgKnz is an integer, unlike the one-character ...Knz of other tables.
 --   Nrd535Pms has an index on PmsNum for the break of each shift line.
+--   Nrd510Prv (PrvAwn), NdSystem.Nrd301Asw (AswPnr), Nrd300Pnr (PnrNum) and
+--     Nrd310Bsv (BsvPnr) have indexes for the reads by badge number and person.
 --   Width 5 for KeyUbg (its buffer is wider than the record's 4); 4 for
 --     AplUbg (only 4 characters travel) and UbgUbg; 7 for ZtgAzt (its buffer)
 --     and AzvNum, which it is joined with; 50 for AswErf (read as up to 50);
@@ -836,6 +838,7 @@ CREATE TABLE IF NOT EXISTS Nrd510Prv (
     PrvOrt varchar(50) COLLATE "C",
     PRIMARY KEY (PrvPnr)
 );
+CREATE INDEX IF NOT EXISTS Nrd510Prv_Awn ON Nrd510Prv (PrvAwn);
 
 -- Cost centre of a work place group, valid from KsgGvo.
 CREATE TABLE IF NOT EXISTS Nrd537Ksg (
@@ -893,6 +896,7 @@ CREATE TABLE IF NOT EXISTS Nrd300Pnr (
     PnrStr varchar(50) COLLATE "C",
     PnrOrt varchar(50) COLLATE "C"
 );
+CREATE INDEX IF NOT EXISTS Nrd300Pnr_Num ON Nrd300Pnr (PnrNum);
 
 -- Rows of a person with a validity (only their existence is tested).
 CREATE TABLE IF NOT EXISTS Nrd310Bsv (
@@ -900,6 +904,7 @@ CREATE TABLE IF NOT EXISTS Nrd310Bsv (
     BsvGvo timestamp(0) without time zone,
     BsvGbi timestamp(0) without time zone
 );
+CREATE INDEX IF NOT EXISTS Nrd310Bsv_Pnr ON Nrd310Bsv (BsvPnr);
 
 -- Shift-model assignments: AemKng 2 for a work place, 1 for a work place group;
 -- AemGbi NULL means open-ended.
@@ -1008,3 +1013,4 @@ CREATE TABLE IF NOT EXISTS ndsystem.Nrd301Asw (
     AswDat timestamp(0) without time zone,
     PRIMARY KEY (AswNum, AswGvo)
 );
+CREATE INDEX IF NOT EXISTS Nrd301Asw_Pnr ON ndsystem.Nrd301Asw (AswPnr);

@@ -44,6 +44,8 @@
 --   FzuDat is a date column (time of writing, like the other ...Dat).
 --   UbgKnz is an integer, unlike the one-character ...Knz of other tables.
 --   Nrd535Pms has an index on PmsNum for the break of each shift line.
+--   Nrd510Prv (PrvAwn), NdSystem.Nrd301Asw (AswPnr), Nrd300Pnr (PnrNum) and
+--     Nrd310Bsv (BsvPnr) have indexes for the reads by badge number and person.
 --   SQLite declares no text widths; schema/postgresql.sql declares them,
 --   with these choices:
 --     Width 5 for KeyUbg (its buffer is wider than the record's 4); 4 for
@@ -786,6 +788,7 @@ CREATE TABLE IF NOT EXISTS Nrd510Prv (
     PrvOrt TEXT,
     PRIMARY KEY (PrvPnr)
 ) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS Nrd510Prv_Awn ON Nrd510Prv (PrvAwn);
 
 -- Cost centre of a work place group, valid from KsgGvo.
 CREATE TABLE IF NOT EXISTS Nrd537Ksg (
@@ -851,6 +854,7 @@ CREATE TABLE IF NOT EXISTS Nrd300Pnr (
     PnrStr TEXT,
     PnrOrt TEXT
 );
+CREATE INDEX IF NOT EXISTS Nrd300Pnr_Num ON Nrd300Pnr (PnrNum);
 
 -- Rows of a person with a validity (only their existence is tested).
 CREATE TABLE IF NOT EXISTS Nrd310Bsv (
@@ -862,6 +866,7 @@ CREATE TABLE IF NOT EXISTS Nrd310Bsv (
         CONSTRAINT "BsvGbi must be a date YYYY-MM-DD HH:MM:SS"
         CHECK (BsvGbi IS datetime(julianday(BsvGbi)) AND BsvGbi >= '0001')
 );
+CREATE INDEX IF NOT EXISTS Nrd310Bsv_Pnr ON Nrd310Bsv (BsvPnr);
 
 -- Shift-model assignments: AemKng 2 for a work place, 1 for a work place group;
 -- AemGbi NULL means open-ended.
@@ -994,3 +999,4 @@ CREATE TABLE IF NOT EXISTS Nrd301Asw (
         CHECK (AswDat IS datetime(julianday(AswDat)) AND AswDat >= '0001'),
     PRIMARY KEY (AswNum, AswGvo)
 ) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS Nrd301Asw_Pnr ON Nrd301Asw (AswPnr);

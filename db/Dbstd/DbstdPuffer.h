@@ -19,7 +19,7 @@ struct DbstdPuffer : sql::Modul {
     sql::Puffer<10> Gruppe;        // ApgApg, AplApg, AppApg, KsgApg, AemApg as an output
     sql::Puffer<10> Platz;         // AplApl, AppApl
     sql::Puffer<4> UbgSchluessel;  // UbgUbg
-    sql::Puffer<8> Person;         // PrvPnr, AswPnr
+    sql::Puffer<8> Person;         // PrvPnr, AswPnr, BsvPnr, ZtgPnr, PnrNum
     sql::Puffer<8> Ausweis;        // PrvAwn, AswNum
     // range bounds; the lower 10-character bound also carries the key inputs
     // of the shift cursors (AemApg, EmoEmo)
@@ -62,6 +62,11 @@ struct DbstdPuffer : sql::Modul {
     sql::Puffer<3> Btp;            // KalBtp, EmoTtp
     sql::Puffer<5> PmsNum;
     sql::Puffer<30> Zf2Wert;       // the AppZf2 value of App_Zf2 and App_Count
+    sql::Puffer<50> Nam, Str, Ort; // name, street, town: PrvNam.., PnrNam..
+    sql::Puffer<50> AswErf;        // AswErf, read as up to 50 characters
+    sql::Puffer<3> Fcd, Mld;       // FzuFcd, FzuMld
+    sql::Puffer<10> VrgBer;
+    sql::Puffer<3> VrgFld;
 };
 
 // The module's one buffer set.

@@ -215,3 +215,66 @@ struct NzpSatz {
     char NzpAdt[15];      // neither read nor written through the record
     char NzpAus[9];
 };
+
+// One person (Nrd510Prv); also the record into which the reads of the
+// badge assignments (NdSystem.Nrd301Asw) deliver their rows.
+struct PrvSatz {
+    char PrvPnr[9];       // key: the person
+    char PrvGvo[9];       // valid from, 'yyyymmdd'
+    char PrvGbi[9];       // valid to, 'yyyymmdd'
+    int32_t PrvBer;
+    char PrvKst[11];
+    char PrvFbe[11];      // an FbeFbe of Nrd559Fbe
+    int32_t PrvMmb;
+    char PrvZf1[31], PrvZf2[31], PrvZf3[31];
+    char PrvDna[4];
+    char PrvDwn[9];
+    int32_t PrvAwa;
+    char PrvAwn[9];       // badge number
+    int32_t PrvAnw;
+    char PrvAvn[15];      // 'yyyymmddHHMMSS'
+    char PrvAbi[15];      // 'yyyymmddHHMMSS'
+    int32_t PrvApl;       // an integer column, not a work place
+    int32_t PrvApp;       // an integer column, not an operation
+    int32_t PrvSta;       // 16-bit
+    char PrvDat[15];      // time of writing; only the badge-assignment reads fill it
+    char PrvErf[9];
+    int32_t PrvPzm;
+    char PrvNam[51];
+    char PrvStr[51];
+    char PrvOrt[51];
+};
+
+// The cost centre of a work place group from a day on (Nrd537Ksg).
+struct KsgSatz {
+    char KsgApg[11];      // key: the work place group
+    char KsgGvo[15];      // key: valid from; 'yyyymmdd', only 8 characters travel
+    char KsgGbi[15];      // valid to; 'yyyymmdd', only 8 characters travel
+    char KsgFbe[11];
+    char KsgKst[11];      // the cost centre
+    char KsgZf1[31], KsgZf2[31], KsgZf3[31];
+    int32_t KsgSta;       // 16-bit
+    char KsgDat[15];      // time of writing; no read fills it
+    char KsgErf[9];
+};
+
+// One function code (Nrd553Fzu). FzuAec has no field: the key read takes
+// only rows whose FzuAec is "0".
+struct FzuSatz {
+    char FzuFcd[4];       // key: the function code
+    char FzuMld[4];       // its message code
+    char FzuBez[31];
+    char FzuTxt[11];
+    int32_t FzuArt, FzuObj, FzuUpl, FzuGen;
+    char FzuZf1[31], FzuZf2[31], FzuZf3[31];
+    int32_t FzuSta;       // 16-bit
+    char FzuDat[15];      // no read fills it
+    char FzuErf[9];
+};
+
+// Request and result of the value read (Nrd555Vrg).
+struct VrgSatz {
+    char VrgBer[11];      // in
+    char VrgFld[4];       // in
+    char VrgWrt[31];      // out
+};

@@ -1,0 +1,25 @@
+// The value of an area and field: VrgWrt of the Nrd555Vrg row with the
+// record's VrgBer and VrgFld, copied only on status 0 (several rows fail the
+// read with -1422); otherwise the record stays as it was.
+#include "db/Dbstd/Vrg.h"
+
+#include "db/Dbstd/DbstdPuffer.h"
+
+namespace {
+
+auto& P = Dbstd;
+
+const sql::Anweisung kWrtReadk{"Vrg_WrtReadk",
+                               "SELECT VrgWrt FROM Nrd555Vrg WHERE VrgBer = ? AND VrgFld = ?"};
+
+}  // namespace
+
+int32_t Vrg_WrtReadk(VrgSatz& r)
+{
+    sql::Eingabe e;
+    e.text(P.VrgBer, r.VrgBer).text(P.VrgFld, r.VrgFld);
+    int32_t st = sql::EinzelnLesen(P, kWrtReadk, e);
+    if (st == sql::kOk)
+        sql::Ausgabe(P.zeile).text(P.Name1, r.VrgWrt);
+    return st;
+}
