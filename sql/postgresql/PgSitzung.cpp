@@ -252,6 +252,9 @@ int32_t verbindungsfehler(PGconn* c)
     if (std::strstr(m, "password authentication failed") || std::strstr(m, "no password supplied") ||
         std::strstr(m, "authentication failed"))
         return kAnmeldungAbgelehnt;
+    // A login without the right to log in, or without CONNECT on the database.
+    if (std::strstr(m, "not permitted to log in") || std::strstr(m, "permission denied for database"))
+        return kAnmeldungOhneRecht;
     if (std::strstr(m, "does not exist") || std::strstr(m, "definition of service") ||
         std::strstr(m, "invalid URI") || std::strstr(m, "invalid connection option") ||
         std::strstr(m, "could not translate host name"))
