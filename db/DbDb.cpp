@@ -11,12 +11,6 @@
 #include "sql/Status.h"
 #include "sql/Text.h"
 
-namespace {
-
-constexpr std::size_t kConnectMax = 100;
-
-}  // namespace
-
 int32_t dbConnect()
 {
     char login[CFG_LOGIN_GROESSE];
@@ -27,7 +21,7 @@ int32_t dbConnect()
     std::size_t laenge = Text_Von(login).size() + 1 + Text_Von(passwort).size() + 1 +
                          Text_Von(dienst).size();
     int32_t st;
-    if (laenge > kConnectMax) {
+    if (laenge > static_cast<std::size_t>(CFG_VERBINDUNG_MAX)) {
         sql::Status().code = sql::kVerbindungZuLang;
         st = sql::kVerbindungZuLang;
     } else {
