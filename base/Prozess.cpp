@@ -1,3 +1,5 @@
+// Non-dumpable through prctl: no core file, no ptrace and no /proc/PID/mem
+// for processes of other users.
 #include "base/Prozess.h"
 
 #include <sys/prctl.h>

@@ -72,6 +72,46 @@ TEST_P(SitzungTest, ToCharFormatsAndDayFunctions)
     EXPECT_EQ(z[0], erwartet);
 }
 
+// Day arithmetic stays within the years 1 to 9999, which every text form of
+// a date holds: beyond them the date is out of range on both backends (it
+// never wraps into another year), and the bound of the last day still
+// takes all of it.
+TEST_P(SitzungTest, DayArithmeticStaysWithinFourDigitYears)
+{
+    const struct {
+        const char* tag;
+        int64_t n;
+        const char* ergebnis;  // to_char(..., 'yyyymmdd') or the status
+    } faelle[] = {
+        {"20240611", 2994988, "-1861"},  // the year 10224
+        {"99991230", 1, "99991231"},
+        {"99991231", 1, "-1861"},
+        {"00010101", 0, "00010101"},
+        {"00010101", -1, "-1861"},
+        {"20240611", -739000, "00010217"},
+        {"20240611", -739500, "-1861"},
+        {"20240611", 2147483647, "-1861"},
+        {"20240611", -2147483647, "-1861"},
+        {"20240611", int64_t{1} << 40, "-1861"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.tag) + " + " + std::to_string(f.n));
+        TestDb_Sql("DELETE FROM lza_probe");
+        int32_t st = TestDb_Sql("INSERT INTO lza_probe (k, dt) VALUES ('a', add_days(to_date(?, 'yyyymmdd'), ?))",
+                                {f.tag, f.n});
+        std::string ist = st != 0 ? std::to_string(st)
+                                  : TestDb_Wert("SELECT to_char(dt, 'yyyymmdd') FROM lza_probe");
+        EXPECT_EQ(ist, f.ergebnis);
+    }
+    TestDb_Sql("DELETE FROM lza_probe");
+    ASSERT_EQ(TestDb_Sql("INSERT INTO lza_probe (k, dt) VALUES ('z', to_date('99991231235959', "
+                         "'yyyymmddHH24MISS'))"),
+              0);
+    EXPECT_EQ(TestDb_Wert("SELECT count(*) FROM lza_probe WHERE dt >= day_lo(?) AND dt < day_hi(?)",
+                          {"99991231", "99991231"}),
+              "1");
+}
+
 TEST_P(SitzungTest, DayRangeSelectsWhatToCharSelects)
 {
     for (const char* t : {"20050302235959", "20050303000000", "20050303120000", "20050303235959",
