@@ -211,9 +211,10 @@ TEST_P(LaufFehler, BrokenConfiguration)
         bool vorhanden;
         std::string text;
         const char* schluessel;  // the child's CFG_SCHLUESSEL, nullptr: unset
+        int code = 0;            // the logged code, where the README names it
     } faelle[] = {
-        {"missing", false, "", nullptr},
-        {"empty", true, "", nullptr},
+        {"missing", false, "", nullptr, -1017},  // no login: refused as a wrong one
+        {"empty", true, "", nullptr, -1017},
         {"one byte", true, k.text.substr(0, 1), nullptr},
         {"first line only", true, k.text.substr(0, k.zeile(1) + 1), nullptr},
         {"cut in the login", true, k.text.substr(0, k.wert("LOGIN") + 7), nullptr},
@@ -229,8 +230,8 @@ TEST_P(LaufFehler, BrokenConfiguration)
         {"login and service exchanged", true, vertauscht, nullptr},
         {"NUL in the login", true, mitNul, nullptr},
         {"a service of 5000 digits", true, langeZeile, nullptr},
-        {"another cipher key", true, k.text, "ANDERS1"},
-        {"a key that differs in its last character", true, k.text, "KVELMAS"},
+        {"another cipher key", true, k.text, "ANDERS1", -12154},  // another service name
+        {"a key that differs in its last character", true, k.text, "KVELMAS", -12154},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -244,7 +245,7 @@ TEST_P(LaufFehler, BrokenConfiguration)
             lauf.umgebung.emplace_back("CFG_SCHLUESSEL", f.schluessel);
         TestLauf_LogLeeren(lauf);
         TestLaufErgebnis e = Laufen(kBereich);
-        nurConnectFehler(lauf);
+        nurConnectFehler(lauf, f.code);
         EXPECT_EQ(e.aus + e.fehler, "");
         EXPECT_EQ(TestLauf_Bestand(GetParam()), vorher);
     }

@@ -213,14 +213,18 @@ int Werte(int argc, char** argv, const char*& datei, std::string (&werte)[3])
     }
     for (int i = gegeben; i < 3; ++i) {
         if (i != 1) {
-            if (!Fragen(kFelder[i], false, werte[i])) return kAufruf;
-            continue;
+            if (Fragen(kFelder[i], false, werte[i])) continue;
+            std::fprintf(stderr, "lza-config: no %s given; nothing written\n", kFelder[i]);
+            return kAufruf;
         }
         std::string nochmal;
         bool ok = Fragen("PASSWORD", true, werte[1]) && Fragen("PASSWORD again", true, nochmal);
         bool gleich = ok && nochmal == werte[1];
         Loeschen(nochmal);
-        if (!ok) return kAufruf;
+        if (!ok) {
+            std::fprintf(stderr, "lza-config: no PASSWORD given; nothing written\n");
+            return kAufruf;
+        }
         if (!gleich) {
             std::fprintf(stderr, "lza-config: the two passwords differ; nothing written\n");
             return kAufruf;
