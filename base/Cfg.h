@@ -42,6 +42,10 @@ inline constexpr int32_t CFG_FELD_MAX = 200;
 // Size of each of the caller's buffers for Cfg_LoginLesen.
 inline constexpr int32_t CFG_LOGIN_GROESSE = 52;
 
+// Longest connect string (login, '/', password, '@', service name) the run
+// takes; a longer one fails its connect.
+inline constexpr int32_t CFG_VERBINDUNG_MAX = 100;
+
 // Reader state: the fields of the pair last read.
 struct CfgLeser {
     int32_t Nummer;

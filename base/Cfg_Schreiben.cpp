@@ -38,6 +38,21 @@ bool AllesSchreiben(int fd, const char* daten, std::size_t laenge)
 
 }  // namespace
 
+int32_t Cfg_WertePruefen(const char* login, const char* passwort, const char* dienst)
+{
+    const char* werte[3] = {login, passwort, dienst};
+    std::size_t summe = 2;  // '/' and '@'
+    for (const char* w : werte) {
+        std::size_t n = w == nullptr ? 0 : std::strlen(w);
+        if (n > static_cast<std::size_t>(CFG_WERT_MAX)) return CFG_SCHREIBEN_ZU_LANG;
+        summe += n;
+    }
+    for (const char* w : werte)
+        if (w == nullptr || *w == '\0') return CFG_SCHREIBEN_LEER;
+    if (summe > static_cast<std::size_t>(CFG_VERBINDUNG_MAX)) return CFG_SCHREIBEN_VERBINDUNG;
+    return CFG_SCHREIBEN_OK;
+}
+
 int32_t Cfg_DateiSchreiben(const char* datei, const char* login, const char* passwort,
                            const char* dienst, const char* schluessel)
 {

@@ -22,6 +22,16 @@ inline constexpr int32_t CFG_SCHREIBEN_OK = 0;
 inline constexpr int32_t CFG_SCHREIBEN_ZU_LANG = 2;  // a value longer than CFG_WERT_MAX
 inline constexpr int32_t CFG_SCHREIBEN_ORDNER = 3;   // the folder could not be created
 inline constexpr int32_t CFG_SCHREIBEN_DATEI = 4;    // the file could not be written (errno kept)
+inline constexpr int32_t CFG_SCHREIBEN_LEER = 5;     // a value is empty
+inline constexpr int32_t CFG_SCHREIBEN_VERBINDUNG = 6;  // the connect string would be too long
+
+// Whether the run can connect with these values at all: each holds 1 to
+// CFG_WERT_MAX characters, and login, '/', password, '@' and service name
+// together at most CFG_VERBINDUNG_MAX. The run refuses an empty value and a
+// longer connect string at every start, so lza-config refuses to write them.
+// Returns CFG_SCHREIBEN_OK or the first failure (too long, empty, connect
+// string).
+int32_t Cfg_WertePruefen(const char* login, const char* passwort, const char* dienst);
 
 // Writes login, password and service name, enciphered under "schluessel",
 // to "datei", creating its folder when missing. The file is written aside

@@ -182,14 +182,15 @@ int32_t Get_DatumZeit(char (&datum)[15], char (&zeit)[7], int32_t typ)
 
 void Minuten_Hhmmss(int32_t minuten, char (&zeit)[7])
 {
-    // Hours above 99 or a minus sign would not fit the six places.
-    if (minuten < 0 || minuten > 5999) {
+    char text[32];
+    int n = std::snprintf(text, sizeof text, "%02d%02d00", static_cast<int>(minuten / 60),
+                          static_cast<int>(minuten % 60));
+    // A text longer than the six places (hours above 99, or a minus sign that
+    // takes a place of its own) is not cut into another time: it is empty.
+    if (n < 0 || n > 6) {
         Text_Leeren(zeit);
         return;
     }
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d%02d00", static_cast<int>(minuten / 60),
-                  static_cast<int>(minuten % 60));
     if (std::strcmp(text, "240000") == 0) std::strcpy(text, "235959");
     Text_Setzen(zeit, text);
 }

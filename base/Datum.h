@@ -38,9 +38,11 @@ struct DatumSatz {
 int32_t Get_DatumZeit(char (&datum)[15], char (&zeit)[7], int32_t typ);
 
 // Minutes after midnight as 'HHMM00' (hours minuten / 60, minutes
-// minuten % 60); "240000" becomes "235959". Hours beyond 24 are kept (1500
-// gives "250000"). Values outside 0 to 5999 have no six-digit time text and
-// give an empty text.
+// minuten % 60, both truncated toward zero, format "%02d%02d00"); "240000"
+// becomes "235959". Hours beyond 24 are kept (1500 gives "250000"), and so
+// is a minus sign where the text still has six characters (-1 gives
+// "00-100", -60 "-10000"). A value whose text would be longer (above 5999,
+// below -599, or minutes of -10 to -59) gives an empty text.
 void Minuten_Hhmmss(int32_t minuten, char (&zeit)[7]);
 
 // Seconds of timestamp zs1 minus seconds of timestamp zs2, both

@@ -72,7 +72,8 @@ void Anhaengen(Kopf& k, std::string_view s)
 {
     std::size_t platz = kKopfMax - k.Laenge;
     std::size_t n = s.size() < platz ? s.size() : platz;
-    std::memcpy(k.Text + k.Laenge, s.data(), n);
+    // A missing text is an empty view without an address: nothing to copy.
+    if (n > 0) std::memcpy(k.Text + k.Laenge, s.data(), n);
     k.Laenge += n;
     k.Text[k.Laenge] = '\0';
 }
@@ -229,7 +230,7 @@ void Msg_RotationsnameBilden(const char* name, char (&rotation)[Msg_NameLaenge +
     char ergebnis[Msg_NameLaenge + 1];
     std::size_t l = 0;
     for (std::string_view teil : {ordner, stamm, kEndung}) {
-        std::memcpy(ergebnis + l, teil.data(), teil.size());
+        if (!teil.empty()) std::memcpy(ergebnis + l, teil.data(), teil.size());
         l += teil.size();
     }
     ergebnis[l] = '\0';

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr std::size_t kConnectMax = 100;
-
 // FNV-1a over a tag, the order and the operation, each ended by a zero byte:
 // the same key in every process and on every machine.
 int64_t afoSchluessel(const char* apk, const char* app)
@@ -51,7 +49,7 @@ int32_t dbConnect()
     std::size_t laenge = Text_Von(login).size() + 1 + Text_Von(passwort).size() + 1 +
                          Text_Von(dienst).size();
     int32_t st;
-    if (laenge > kConnectMax) {
+    if (laenge > static_cast<std::size_t>(CFG_VERBINDUNG_MAX)) {
         sql::Status().setzen(sql::kVerbindungZuLang);
         st = sql::kVerbindungZuLang;
     } else {

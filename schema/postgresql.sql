@@ -155,11 +155,20 @@ LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$
     SELECT date_trunc('day', d)::timestamp(0) without time zone
 $$;
 
--- A date plus n days.
+-- A date plus n days. A date keeps a year of four digits, as in every text
+-- form of a date and on SQLite: a result past the year 9999 or before the
+-- year 1 is out of range, as one past PostgreSQL's own range is.
 CREATE OR REPLACE FUNCTION lza_compat.add_days(d timestamp without time zone, n bigint)
 RETURNS timestamp(0) without time zone
-LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$
-    SELECT (d + n * interval '1 day')::timestamp(0) without time zone
+LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE AS $$
+DECLARE
+    r timestamp(0) without time zone := (d + n * interval '1 day')::timestamp(0) without time zone;
+BEGIN
+    IF extract(year FROM r) NOT BETWEEN 1 AND 9999 THEN
+        RAISE EXCEPTION 'timestamp out of range' USING ERRCODE = 'datetime_field_overflow';
+    END IF;
+    RETURN r;
+END
 $$;
 
 -- Midnight of day t ('yyyymmdd', exactly eight digits of a valid date), and

@@ -18,10 +18,26 @@ lza_pakete() {
     "${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${fehlt[@]}"
 }
 
-# Configures and builds into build/.
+# The build folder of the scripts: $LZA_BAU, by default build/. A folder that
+# is configured already is reused as it stands, whatever generator and build
+# type it was made with (the README's plain cmake commands included); a new
+# one is made with Ninja and RelWithDebInfo.
+LZA_BAU=${LZA_BAU:-build}
+
+# Configures (extra cmake options as arguments) and builds a folder.
+lza_ordner_bauen() {
+    local ordner=$1; shift
+    if [ -f "$ordner/CMakeCache.txt" ]; then
+        cmake -S . -B "$ordner" "$@" >/dev/null
+    else
+        cmake -S . -B "$ordner" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    fi
+    cmake --build "$ordner" --parallel "$(nproc)"
+}
+
+# Builds $LZA_BAU.
 lza_bauen() {
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    ninja -C build
+    lza_ordner_bauen "$LZA_BAU" "$@"
 }
 
 # Starts a PostgreSQL server of its own in a temporary folder, listening on

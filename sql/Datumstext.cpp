@@ -249,10 +249,20 @@ bool Datum_ZeitpunktGenau(std::string_view datum, std::string_view uhr, Zeitpunk
     return true;
 }
 
-void Datum_PlusTage(Zeitpunkt& z, int64_t n)
+bool Datum_PlusTage(Zeitpunkt& z, int64_t n)
 {
+    // The days from 0001-01-01 to 9999-12-31; a step beyond them cannot land
+    // inside, and is refused before it could overflow.
+    constexpr int64_t kSpanne = 3652059;
+    if (n > kSpanne || n < -kSpanne)
+        return false;
     int64_t t = tageAusDatum(z.jahr, z.monat, z.tag) + n;
-    datumAusTagen(t, z.jahr, z.monat, z.tag);
+    Zeitpunkt e = z;
+    datumAusTagen(t, e.jahr, e.monat, e.tag);
+    if (e.jahr < 1 || e.jahr > 9999)
+        return false;
+    z = e;
+    return true;
 }
 
 }  // namespace sql

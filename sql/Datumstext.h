@@ -46,8 +46,10 @@ bool Datum_TagGenau(std::string_view text, Zeitpunkt& z);
 // Exactly eight digits of a valid date and exactly six of a valid time.
 bool Datum_ZeitpunktGenau(std::string_view datum, std::string_view uhr, Zeitpunkt& z);
 
-// Moves z by n calendar days; the time of day stays.
-void Datum_PlusTage(Zeitpunkt& z, int64_t n);
+// Moves z by n calendar days; the time of day stays. A date keeps a year of
+// four digits (1 to 9999) in every text form: a day outside them leaves z as
+// it was and gives false.
+bool Datum_PlusTage(Zeitpunkt& z, int64_t n);
 
 int Datum_MonatTage(int jahr, int monat);
 

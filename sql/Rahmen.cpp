@@ -35,7 +35,9 @@ void Ausgabe::naechsterText(char* ziel, std::size_t breite)
     std::string_view t = !da() || z_.istNull(i_) ? std::string_view() : z_.text(i_, zahl);
     ++i_;
     std::size_t n = t.size() < breite ? t.size() : breite;
-    std::memmove(ziel, t.data(), n);
+    // A NULL column is an empty view without an address: nothing to copy.
+    if (n > 0)
+        std::memmove(ziel, t.data(), n);
     ziel[n] = '\0';
 }
 
@@ -142,7 +144,8 @@ void VerbindenDirekt(Puffer<14>& p, std::string_view datum, std::string_view uhr
     std::size_t n = Text_Von(p.s).size();
     std::size_t rest = sizeof p.s - 1 - n;
     std::size_t m = uhr.size() < rest ? uhr.size() : rest;
-    std::memcpy(p.s + n, uhr.data(), m);
+    if (m > 0)
+        std::memcpy(p.s + n, uhr.data(), m);
     p.s[n + m] = '\0';
 }
 

@@ -38,6 +38,17 @@ inline constexpr int32_t kWertZuGross = -12899;          // value too large for 
 inline constexpr int32_t kZielUnbekannt = -12154;        // service name cannot be resolved
 inline constexpr int32_t kVerbindungZuLang = -972;       // connect string over its limit
 
+// The database's files and the server's resources.
+inline constexpr int32_t kKeineBerechtigung = -1031;     // insufficient privileges
+inline constexpr int32_t kAnmeldungOhneRecht = -1045;    // the login may not connect
+inline constexpr int32_t kEinAusgabeFehler = -1114;      // I/O error on a database file
+inline constexpr int32_t kKeineDatenbank = -1122;        // the file is no database
+inline constexpr int32_t kDatenBeschaedigt = -1578;      // data block corrupted
+inline constexpr int32_t kPlatzErschoepft = -1653;       // no room to extend: disk or quota full
+inline constexpr int32_t kSpeicherErschoepft = -4030;    // out of process memory
+inline constexpr int32_t kNurLesen = -16000;             // database open for read-only access
+inline constexpr int32_t kDateiNichtOffen = -27041;      // a database file cannot be opened
+
 // Date conversion (TO_DATE, TO_CHAR).
 inline constexpr int32_t kFormatUnbekannt = -1821;       // date format not recognised
 inline constexpr int32_t kFormatEndetVorText = -1830;    // text goes on after the format

@@ -14,7 +14,9 @@ template <std::size_t N>
 inline void Text_Setzen(char (&dst)[N], std::string_view src)
 {
     std::size_t n = src.size() < N - 1 ? src.size() : N - 1;
-    std::memmove(dst, src.data(), n);
+    // An empty view may have no address at all; copying from it is undefined.
+    if (n > 0)
+        std::memmove(dst, src.data(), n);
     dst[n] = '\0';
 }
 

@@ -84,6 +84,49 @@ TEST_P(AuswertenTest, BookingTable)
     }
 }
 
+// The interruption record (kind 5 on) of each interrupted row of the booking
+// table, as one hour inside a presence period and one outside any: its
+// columns come from the interruption accumulators of the walk state or of
+// the day state.
+TEST_P(AuswertenTest, InterruptionRecordOfEachInterruptedRow)
+{
+    const struct {
+        std::vector<const char*> beginn;
+        const char* dauern;  // Nza BzA Uza Pza Nzr Bzr Uzr Pzr Bzu Nzu Pzu Rf1 Ubz
+    } faelle[] = {
+        {{"AB"}, "0.00 0.00 60.00 0.00 0.00 0.00 0.00 0.00 60.00 60.00 0.00 0.00 60.00"},
+        {{"AB", "BP"}, "0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 60.00 0.00 60.00 0.00 60.00"},
+        {{"RB"}, "0.00 0.00 0.00 0.00 0.00 0.00 60.00 0.00 0.00 0.00 0.00 0.00 60.00"},
+        {{"RB", "BP"}, "0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 60.00 60.00"},
+    };
+    int n = 0;
+    for (bool anwesend : {true, false}) {
+        for (const auto& f : faelle) {
+            std::string art = anwesend ? "present: " : "absent: ";
+            for (const char* b : f.beginn)
+                art += std::string(b) + " ";
+            TestDb_Sql("DELETE FROM Nrd590Nza");
+            Zeitlinie z(("202501071200" + std::to_string(10 + n++)).c_str());
+            if (anwesend)
+                z.zeile("KM", "20250107", "080000");
+            for (const char* b : f.beginn)
+                z.zeile(b, "20250107", "080000");
+            z.zeile("AU", "20250107", "080000", "        ", "0815").zeile("AW", "20250107", "090000");
+            if (anwesend)
+                z.zeile("GH", "20250107", "090000");
+            auswerten(z);
+            std::vector<std::string> unterbrechungen;
+            for (const std::string& zeile : Nza_Zeilen())
+                if (zeile.rfind("3|", 0) == 0)
+                    unterbrechungen.push_back(zeile);
+            EXPECT_EQ(unterbrechungen,
+                      std::vector<std::string>{std::string("3|APL1|        |20250107080000|20250107090000|") +
+                                               f.dauern + "|0815"})
+                << art;
+        }
+    }
+}
+
 TEST_P(AuswertenTest, PauseAndInterruptionOnAndOff)
 {
     Zeitlinie z;

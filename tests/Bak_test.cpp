@@ -108,6 +108,19 @@ TEST_P(BakTest, DatumPlusOfAMissingDayLeavesTheRecord)
     }
 }
 
+// A day past the year 9999 is out of range: the read fails with the date
+// error rather than find the row of another year.
+TEST_P(BakTest, DatumPlusPastTheYear9999IsADateError)
+{
+    ASSERT_EQ(TestDb_Sql("INSERT INTO NdSystem.Nrd133Bak (BakDtm, BakJhr) VALUES (to_date('02240611', "
+                         "'yyyymmdd'), 224)"),
+              0);
+    BakSatz r = Anfrage("20240611", 2994988);
+    EXPECT_EQ(Bak_DatumPlusReadk(r), sql::kKeinDatum);
+    EXPECT_STREQ(r.BakDtm, "20240611");
+    EXPECT_EQ(r.BakJhr, 0);
+}
+
 TEST_P(BakTest, CountCountsTheCalendarDaysAfterAUpToB)
 {
     struct Fall {

@@ -2,9 +2,12 @@
 // setting and the writer behind lza-config.
 #include "base/Cfg.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -309,6 +312,29 @@ TEST_F(CfgTest, WriterRefusesLongValuesAndKeepsTheOldFile)
     EXPECT_EQ(dateien, 2);  // nardovine.ini and blockiert
 }
 
+// What lza-config refuses to write: values the run refuses at every start.
+TEST(CfgWertePruefen, RefusesWhatTheRunCannotConnectWith)
+{
+    const std::string v40(40, 'v'), v41(41, 'v');
+    const struct {
+        std::string login, passwort, dienst;
+        int32_t erwartet;
+    } faelle[] = {
+        {"scott", "tiger", "orcl", CFG_SCHREIBEN_OK},
+        {"", "tiger", "orcl", CFG_SCHREIBEN_LEER},
+        {"scott", "", "orcl", CFG_SCHREIBEN_LEER},
+        {"scott", "tiger", "", CFG_SCHREIBEN_LEER},
+        {v41, "", "", CFG_SCHREIBEN_ZU_LANG},  // the length is named first
+        {"scott", v41, "orcl", CFG_SCHREIBEN_ZU_LANG},
+        {v40, v40, std::string(18, 's'), CFG_SCHREIBEN_OK},  // 40 + 1 + 40 + 1 + 18 = 100
+        {v40, v40, std::string(19, 's'), CFG_SCHREIBEN_VERBINDUNG},
+        {v40, v40, v40, CFG_SCHREIBEN_VERBINDUNG},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(Cfg_WertePruefen(f.login.c_str(), f.passwort.c_str(), f.dienst.c_str()), f.erwartet)
+            << f.login.size() << " " << f.passwort.size() << " " << f.dienst.size();
+}
+
 #ifdef LZA_BINARY_DIR
 // Runs the built tool when it is there (the project build makes it first).
 TEST_F(CfgTest, ToolWritesAFileAndNeverPrintsValues)
@@ -345,8 +371,143 @@ TEST_F(CfgTest, ToolWritesAFileAndNeverPrintsValues)
     EXPECT_EQ(gedruckt().find(lang), std::string::npos);
     EXPECT_EQ(Lesen(datei, "PASS"), "p1+v+");
 
+    // Values the run would refuse: nothing is written, no value printed.
+    const std::string v40(40, 'q');
+    EXPECT_EQ(lauf("'" + datei + "' " + v40 + " " + v40 + " s+v+s+v+s+v+s+v+s+v+"), 2);
+    EXPECT_NE(gedruckt().find("at most 100"), std::string::npos) << gedruckt();
+    EXPECT_EQ(gedruckt().find(v40), std::string::npos);
+    EXPECT_EQ(lauf("--stdin '" + datei + "'", "u\\n\\ns\\n"), 2);
+    EXPECT_NE(gedruckt().find("PASSWORD is empty"), std::string::npos) << gedruckt();
+    EXPECT_EQ(Lesen(datei, "PASS"), "p1+v+");
+
+    // Values left off the command line are asked for only on a terminal.
     EXPECT_EQ(lauf("'" + datei + "' only-two"), 2);
+    EXPECT_NE(gedruckt().find("no terminal"), std::string::npos) << gedruckt();
     EXPECT_EQ(lauf("--help"), 0);
     EXPECT_EQ(lauf("--stdin '" + datei + "'", "u\\np\\n"), 2);
+}
+
+// lza-config on a terminal of its own (a pseudo-terminal): what the tool
+// printed and echoed, read from the terminal's other side.
+class CfgTerminal {
+public:
+    explicit CfgTerminal(const std::vector<std::string>& argumente)
+    {
+        haupt_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (haupt_ < 0 || ::grantpt(haupt_) != 0 || ::unlockpt(haupt_) != 0) return;
+        std::string neben = ::ptsname(haupt_);
+        std::vector<std::string> texte = {(fs::path(LZA_BINARY_DIR) / "lza-config").string()};
+        texte.insert(texte.end(), argumente.begin(), argumente.end());
+        std::vector<char*> argv;
+        for (std::string& t : texte) argv.push_back(t.data());
+        argv.push_back(nullptr);
+        kind_ = ::fork();
+        if (kind_ == 0) {
+            ::setsid();
+            int fd = ::open(neben.c_str(), O_RDWR);  // becomes the controlling terminal
+            if (fd < 0) ::_exit(126);
+            for (int i = 0; i < 3; ++i) ::dup2(fd, i);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+    }
+    ~CfgTerminal()
+    {
+        if (kind_ > 0 && ::waitpid(kind_, nullptr, WNOHANG) == 0) {
+            ::kill(kind_, SIGKILL);
+            ::waitpid(kind_, nullptr, 0);
+        }
+        if (haupt_ >= 0) ::close(haupt_);
+    }
+
+    // Reads until the terminal has shown `text` after what was seen so far.
+    bool Warten(const std::string& text)
+    {
+        for (int i = 0; i < 100; ++i) {
+            std::size_t p = gezeigt_.find(text, gesehen_);
+            if (p != std::string::npos) {
+                gesehen_ = p + text.size();
+                return true;
+            }
+            struct pollfd f = {haupt_, POLLIN, 0};
+            if (::poll(&f, 1, 100) <= 0) continue;
+            char puffer[256];
+            ssize_t n = ::read(haupt_, puffer, sizeof puffer);
+            if (n <= 0) return false;
+            gezeigt_.append(puffer, static_cast<std::size_t>(n));
+        }
+        return false;
+    }
+    void Tippen(const std::string& text) { ASSERT_EQ(::write(haupt_, text.data(), text.size()), static_cast<ssize_t>(text.size())); }
+    // The exit code, once the rest of the output has been read.
+    int Ende()
+    {
+        Warten("\x01never");
+        int status = 0;
+        if (::waitpid(kind_, &status, 0) != kind_) return -1;
+        kind_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    bool Echo() const
+    {
+        struct termios t;
+        return ::tcgetattr(haupt_, &t) == 0 && (t.c_lflag & ECHO) != 0;
+    }
+    const std::string& Gezeigt() const { return gezeigt_; }
+
+private:
+    int haupt_ = -1;
+    pid_t kind_ = -1;
+    std::string gezeigt_;
+    std::size_t gesehen_ = 0;
+};
+
+TEST_F(CfgTest, ToolAsksOnTheTerminalThePasswordWithoutEcho)
+{
+    fs::path tool = fs::path(LZA_BINARY_DIR) / "lza-config";
+    if (!fs::exists(tool)) GTEST_SKIP() << "lza-config not built";
+    std::string datei = (ordner_ / "nardovine.ini").string();
+    {
+        CfgTerminal t({datei});
+        ASSERT_TRUE(t.Warten("LOGIN: ")) << t.Gezeigt();
+        t.Tippen("scott+v+\n");
+        ASSERT_TRUE(t.Warten("PASSWORD: ")) << t.Gezeigt();
+        EXPECT_FALSE(t.Echo());
+        t.Tippen("geheim+v+\n");
+        ASSERT_TRUE(t.Warten("PASSWORD again: ")) << t.Gezeigt();
+        t.Tippen("geheim+v+\n");
+        ASSERT_TRUE(t.Warten("SERVICE: ")) << t.Gezeigt();
+        EXPECT_TRUE(t.Echo());
+        t.Tippen("orcl+v+\n");
+        EXPECT_EQ(t.Ende(), 0) << t.Gezeigt();
+        EXPECT_NE(t.Gezeigt().find("scott+v+"), std::string::npos) << "the login is echoed";
+        EXPECT_EQ(t.Gezeigt().find("geheim"), std::string::npos) << t.Gezeigt();
+        EXPECT_EQ(Lesen(datei, "LOGIN"), "scott+v+");
+        EXPECT_EQ(Lesen(datei, "PASS"), "geheim+v+");
+        EXPECT_EQ(Lesen(datei, "NET8"), "orcl+v+");
+    }
+    {
+        // Login given: only the rest is asked for. Two passwords that
+        // differ write nothing.
+        CfgTerminal t({datei, "other"});
+        ASSERT_TRUE(t.Warten("PASSWORD: ")) << t.Gezeigt();
+        t.Tippen("eins+v+\n");
+        ASSERT_TRUE(t.Warten("PASSWORD again: ")) << t.Gezeigt();
+        t.Tippen("zwei+v+\n");
+        EXPECT_EQ(t.Ende(), 2) << t.Gezeigt();
+        EXPECT_NE(t.Gezeigt().find("differ"), std::string::npos) << t.Gezeigt();
+        EXPECT_EQ(t.Gezeigt().find("+v+"), std::string::npos) << t.Gezeigt();
+        EXPECT_EQ(Lesen(datei, "LOGIN"), "scott+v+");
+    }
+    {
+        // Stopped while the echo is off: the terminal gets its echo back.
+        CfgTerminal t({datei, "other"});
+        ASSERT_TRUE(t.Warten("PASSWORD: ")) << t.Gezeigt();
+        EXPECT_FALSE(t.Echo());
+        t.Tippen("\x03");  // Ctrl-C
+        t.Ende();
+        EXPECT_TRUE(t.Echo());
+        EXPECT_EQ(Lesen(datei, "LOGIN"), "scott+v+");
+    }
 }
 #endif

@@ -32,9 +32,12 @@ TEST(DatumMinutenHhmmss, Table)
     } faelle[] = {
         {0, "000000"},    {90, "013000"},   {1439, "235900"}, {1440, "235959"},
         {1441, "240100"}, {1500, "250000"}, {5999, "995900"},
-        // No six-digit time text: empty.
-        {6000, ""},       {-1, ""},         {-90, ""},        {kMax, ""},
-        {kMin, ""},
+        // Negative minutes keep their signs where the text has six places.
+        {-1, "00-100"},   {-9, "00-900"},   {-60, "-10000"},  {-61, "-1-100"},
+        {-540, "-90000"}, {-549, "-9-900"},
+        // No six-character time text: empty.
+        {6000, ""},       {-10, ""},        {-90, ""},        {-599, ""},
+        {-600, ""},       {kMax, ""},       {kMin, ""},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.minuten);

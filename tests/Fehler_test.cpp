@@ -33,13 +33,18 @@ void schreiben(const std::string& pfad, const std::string& text)
     std::ofstream(pfad, std::ios::binary | std::ios::trunc) << text;
 }
 
-// The log holds exactly one record, the failed connect, with a negative code.
-void nurConnectFehler(const TestLauf& l)
+// The log holds exactly one record, the failed connect, with a negative
+// code (that code, when one is given).
+void nurConnectFehler(const TestLauf& l, int code = 0)
 {
     auto m = TestLauf_Meldungen(l);
     ASSERT_EQ(m.size(), 1u) << ::testing::PrintToString(m);
     ASSERT_EQ(m[0].rfind(kConnect, 0), 0u) << m[0];
-    EXPECT_LT(std::stoi(m[0].substr(std::string(kConnect).size())), 0) << m[0];
+    int geloggt = std::stoi(m[0].substr(std::string(kConnect).size()));
+    EXPECT_LT(geloggt, 0) << m[0];
+    if (code != 0) {
+        EXPECT_EQ(geloggt, code) << m[0];
+    }
 }
 
 // The plant and a little work, so that any run that got through would leave
@@ -87,8 +92,9 @@ TEST_P(LaufFehler, WrongArgumentCount)
     }
 }
 
-// Without a database the run logs the failed connect alone, whatever its
-// arguments, and ends with 0.
+// Without a database the run logs the failed connect alone, with a code for
+// its cause, whatever its arguments, and ends with 0. A file that is no
+// database is left as it was, an empty one too.
 TEST_P(LaufFehler, NoDatabase)
 {
     daten();
@@ -97,15 +103,18 @@ TEST_P(LaufFehler, NoDatabase)
         const char* name;
         std::string dienst;
         std::string passwort;  // empty: the right one
+        int code;
     };
     std::vector<Fall> faelle;
     if (GetParam() == Backend::SQLite) {
         schreiben(lauf.wurzel + "/kaputt.db", std::string(4096, 'x'));
+        schreiben(lauf.wurzel + "/leer.db", "");
         fs::create_directories(lauf.wurzel + "/ordner.db");
-        faelle = {{"missing file", "sqlite:../../../../fehlt.db", ""},
-                  {"no database file", "sqlite:../../../../kaputt.db", ""},
-                  {"a folder", "sqlite:../../../../ordner.db", ""},
-                  {"no path", "sqlite:", ""}};
+        faelle = {{"missing file", "sqlite:../../../../fehlt.db", "", -12154},
+                  {"no database file", "sqlite:../../../../kaputt.db", "", -1122},
+                  {"empty file", "sqlite:../../../../leer.db", "", -1122},
+                  {"a folder", "sqlite:../../../../ordner.db", "", -27041},
+                  {"no path", "sqlite:", "", -12154}};
     } else {
         // A service of the file whose database does not exist.
         std::string datei = lauf.wurzel + "/pg_service.conf";
@@ -114,9 +123,9 @@ TEST_P(LaufFehler, NoDatabase)
         fehlt.replace(fehlt.find("[lzatest]"), 9, "[lzafehlt]");
         fehlt.replace(fehlt.find("dbname="), std::string::npos, "dbname=lza_gibt_es_nicht\n");
         schreiben(datei, text + fehlt);
-        faelle = {{"unknown service", "keindienst", ""},
-                  {"database missing", "lzafehlt", ""},
-                  {"wrong password", "lzatest", "falsches-Passwort-1"}};
+        faelle = {{"unknown service", "keindienst", "", -12154},
+                  {"database missing", "lzafehlt", "", -12154},
+                  {"wrong password", "lzatest", "falsches-Passwort-1", -1017}};
     }
     std::string login = lauf.login, passwort = lauf.passwort;
     for (const Fall& f : faelle) {
@@ -127,10 +136,16 @@ TEST_P(LaufFehler, NoDatabase)
                       "");
             TestLauf_LogLeeren(lauf);
             TestLaufErgebnis e = Laufen(std::vector<std::string>(kBereich.begin(), kBereich.begin() + n));
-            nurConnectFehler(lauf);
+            nurConnectFehler(lauf, f.code);
             EXPECT_EQ(e.aus, "");
             EXPECT_EQ(TestLauf_Bestand(GetParam()), vorher);
         }
+    }
+    if (GetParam() == Backend::SQLite) {
+        EXPECT_EQ(lesen(lauf.wurzel + "/kaputt.db"), std::string(4096, 'x'));
+        EXPECT_EQ(fs::file_size(lauf.wurzel + "/leer.db"), 0u);
+        EXPECT_FALSE(fs::exists(lauf.wurzel + "/leer.db-wal"));
+        EXPECT_FALSE(fs::exists(lauf.wurzel + "/fehlt.db"));
     }
 }
 
@@ -196,9 +211,10 @@ TEST_P(LaufFehler, BrokenConfiguration)
         bool vorhanden;
         std::string text;
         const char* schluessel;  // the child's CFG_SCHLUESSEL, nullptr: unset
+        int code = 0;            // the logged code, where the README names it
     } faelle[] = {
-        {"missing", false, "", nullptr},
-        {"empty", true, "", nullptr},
+        {"missing", false, "", nullptr, -1017},  // no login: refused as a wrong one
+        {"empty", true, "", nullptr, -1017},
         {"one byte", true, k.text.substr(0, 1), nullptr},
         {"first line only", true, k.text.substr(0, k.zeile(1) + 1), nullptr},
         {"cut in the login", true, k.text.substr(0, k.wert("LOGIN") + 7), nullptr},
@@ -214,8 +230,8 @@ TEST_P(LaufFehler, BrokenConfiguration)
         {"login and service exchanged", true, vertauscht, nullptr},
         {"NUL in the login", true, mitNul, nullptr},
         {"a service of 5000 digits", true, langeZeile, nullptr},
-        {"another cipher key", true, k.text, "ANDERS1"},
-        {"a key that differs in its last character", true, k.text, "KVELMAS"},
+        {"another cipher key", true, k.text, "ANDERS1", -12154},  // another service name
+        {"a key that differs in its last character", true, k.text, "KVELMAS", -12154},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -229,7 +245,7 @@ TEST_P(LaufFehler, BrokenConfiguration)
             lauf.umgebung.emplace_back("CFG_SCHLUESSEL", f.schluessel);
         TestLauf_LogLeeren(lauf);
         TestLaufErgebnis e = Laufen(kBereich);
-        nurConnectFehler(lauf);
+        nurConnectFehler(lauf, f.code);
         EXPECT_EQ(e.aus + e.fehler, "");
         EXPECT_EQ(TestLauf_Bestand(GetParam()), vorher);
     }

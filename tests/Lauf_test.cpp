@@ -149,6 +149,42 @@ TEST_P(LaufEndeZuEnde, RangeMode)
     EXPECT_EQ(TestLauf_Meldungen(lauf), mal(1, kKeineUnterbrechungen));  // 00040
 }
 
+// On PostgreSQL the run needs a login with no more than the README grants:
+// USAGE on its three schemas and SELECT, INSERT, UPDATE and DELETE on the
+// tables; no superuser, no CREATE. Both modes evaluate with it.
+TEST_P(LaufEndeZuEnde, LoginWithTheDocumentedPrivileges)
+{
+    if (GetParam() != Backend::PostgreSQL)
+        GTEST_SKIP() << "SQLite has no logins";
+    TestLauf_Werk();
+    TestLauf_AlleParameter();
+    TestLauf_Arbeitsgang("A-1", "00010");
+    TestLauf_Arbeitstag(1, "P1", "A-1", "00010", "20250107");
+    TestLauf_Arbeitsgang("B-1", "00010");
+    TestLauf_Arbeitstag(2, "P1", "B-1", "00010", "20250108");
+    TestLauf_Merker("P1", "B-1", "00010");
+    TestLauf_Fehlerzeile("A-1", "00010");
+    // Roles belong to the whole server: the name carries the database's.
+    std::string rolle = "lza_lauf_" + TestDb_Wert("SELECT current_database()");
+    TestDb_Sql("DROP OWNED BY " + rolle);
+    TestDb_Sql("DROP ROLE IF EXISTS " + rolle);
+    ASSERT_EQ(TestDb_Sql("CREATE ROLE " + rolle + " LOGIN PASSWORD 'Lauf-pw-7'"), 0);
+    ASSERT_EQ(TestDb_Sql("GRANT USAGE ON SCHEMA public, ndsystem, lza_compat TO " + rolle), 0);
+    ASSERT_EQ(TestDb_Sql("GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public, ndsystem TO " +
+                         rolle),
+              0);
+    ASSERT_EQ(TestLauf_KonfigurationSchreiben(lauf, rolle, "Lauf-pw-7", lauf.dienst), "");
+
+    Laufen({"A-1", "00000", "A-1", "99999", "X"});
+    Laufen({"000000000000", "00000", "000000000000", "00000", "X"});
+    EXPECT_EQ(auffaellig(lauf), std::vector<std::string>{});
+    EXPECT_EQ(objekte(5), (std::vector<std::string>{"P1|A-1|00010", "P1|B-1|00010"}));
+    EXPECT_EQ(anzahl("SELECT count(*) FROM Nrd563Mrk"), 0);
+    EXPECT_EQ(anzahl("SELECT count(*) FROM Nrd554Err"), 0);
+    EXPECT_EQ(TestDb_Sql("DROP OWNED BY " + rolle), 0);
+    EXPECT_EQ(TestDb_Sql("DROP ROLE " + rolle), 0);
+}
+
 // Two work places with messages for one operation: one evaluation each, and
 // one total of the operation that sums both.
 TEST_P(LaufEndeZuEnde, TwoWorkPlacesOneTotal)

@@ -140,6 +140,24 @@ TEST_P(RahmenTest, FailedWriteUndoesOnlyItselfAndReturnsItsStatus)
     EXPECT_FALSE(sql::Aktuell()->transaktionOffen()) << "a failed write leaves nothing open";
 }
 
+// A writer that fails while a transaction is open rolls back to its own
+// savepoint: what the transaction held stays, and the next writer commits it
+// with its own row. On PostgreSQL the failed statement would otherwise have
+// aborted the whole transaction.
+TEST_P(RahmenTest, FailedWriteInsideAnOpenTransaction)
+{
+    Eingabe offen;
+    offen.text(P.k, "a").text(P.t, "x").ganz(1).kurz(0).zahl(0).text(P.dt, "");
+    ASSERT_EQ(sql::Aktuell()->ausfuehren(kIns, offen.werte(), nullptr, nullptr), 0);
+    ASSERT_TRUE(sql::Aktuell()->transaktionOffen());
+    EXPECT_EQ(einfuegen(satz("a", "y", 2)), sql::kEindeutigVerletzt);
+    EXPECT_TRUE(sql::Aktuell()->transaktionOffen());
+    EXPECT_EQ(einfuegen(satz("b", "z", 3)), 0);
+    EXPECT_FALSE(sql::Aktuell()->transaktionOffen());
+    EXPECT_EQ(TestDb_Abfrage("SELECT k, t FROM lza_probe ORDER BY k"),
+              (std::vector<std::vector<std::string>>{{"a", "x"}, {"b", "z"}}));
+}
+
 TEST_P(RahmenTest, SingleRowRead)
 {
     ProbeSatz g = satz("a", "vorher", 99);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "sql/Sitzung.h"
 #include "sql/Status.h"
@@ -69,6 +70,46 @@ TEST_P(SitzungTest, ToCharFormatsAndDayFunctions)
                                          "20050101000000", "NULL",           "NULL",
                                          "NULL",           "7",              "NULL"};
     EXPECT_EQ(z[0], erwartet);
+}
+
+// Day arithmetic stays within the years 1 to 9999, which every text form of
+// a date holds: beyond them the date is out of range on both backends (it
+// never wraps into another year), and the bound of the last day still
+// takes all of it.
+TEST_P(SitzungTest, DayArithmeticStaysWithinFourDigitYears)
+{
+    const struct {
+        const char* tag;
+        int64_t n;
+        const char* ergebnis;  // to_char(..., 'yyyymmdd') or the status
+    } faelle[] = {
+        {"20240611", 2994988, "-1861"},  // the year 10224
+        {"99991230", 1, "99991231"},
+        {"99991231", 1, "-1861"},
+        {"00010101", 0, "00010101"},
+        {"00010101", -1, "-1861"},
+        {"20240611", -739000, "00010217"},
+        {"20240611", -739500, "-1861"},
+        {"20240611", 2147483647, "-1861"},
+        {"20240611", -2147483647, "-1861"},
+        {"20240611", int64_t{1} << 40, "-1861"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.tag) + " + " + std::to_string(f.n));
+        TestDb_Sql("DELETE FROM lza_probe");
+        int32_t st = TestDb_Sql("INSERT INTO lza_probe (k, dt) VALUES ('a', add_days(to_date(?, 'yyyymmdd'), ?))",
+                                {f.tag, f.n});
+        std::string ist = st != 0 ? std::to_string(st)
+                                  : TestDb_Wert("SELECT to_char(dt, 'yyyymmdd') FROM lza_probe");
+        EXPECT_EQ(ist, f.ergebnis);
+    }
+    TestDb_Sql("DELETE FROM lza_probe");
+    ASSERT_EQ(TestDb_Sql("INSERT INTO lza_probe (k, dt) VALUES ('z', to_date('99991231235959', "
+                         "'yyyymmddHH24MISS'))"),
+              0);
+    EXPECT_EQ(TestDb_Wert("SELECT count(*) FROM lza_probe WHERE dt >= day_lo(?) AND dt < day_hi(?)",
+                          {"99991231", "99991231"}),
+              "1");
 }
 
 TEST_P(SitzungTest, DayRangeSelectsWhatToCharSelects)
@@ -209,14 +250,96 @@ TEST_P(SitzungTest, ConnectFailures)
     EXPECT_EQ(sql::Verbinden(z.login, "", z.dienst), sql::kLeeresPasswort);
     EXPECT_EQ(sql::Verbinden(z.login, z.passwort, ""), sql::kZielUnbekannt);
     if (GetParam() == Backend::SQLite) {
-        std::string fehlt = z.dienst + ".fehlt";
-        EXPECT_LT(sql::Verbinden(z.login, z.passwort, fehlt), 0);
-        EXPECT_FALSE(std::filesystem::exists(fehlt.substr(7))) << "a missing file is not created";
+        namespace fs = std::filesystem;
+        std::string pfad = z.dienst.substr(7);
+        std::ofstream(pfad + ".leer");
+        std::ofstream(pfad + ".text") << "no database, but longer than SQLite's header\n";
+        fs::create_directory(pfad + ".ordner");
+        const struct {
+            const char* fall;
+            std::string datei;
+            int32_t status;
+        } faelle[] = {
+            {"missing file", pfad + ".fehlt", sql::kZielUnbekannt},
+            {"empty file", pfad + ".leer", sql::kKeineDatenbank},
+            {"a text file", pfad + ".text", sql::kKeineDatenbank},
+            {"a folder", pfad + ".ordner", sql::kDateiNichtOffen},
+            {"no path", "", sql::kZielUnbekannt},
+        };
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(f.fall);
+            EXPECT_EQ(sql::Verbinden(z.login, z.passwort, "sqlite:" + f.datei), f.status);
+        }
+        // Nothing is created or written: the empty file stays empty.
+        EXPECT_FALSE(fs::exists(pfad + ".fehlt"));
+        EXPECT_EQ(fs::file_size(pfad + ".leer"), 0u);
+        for (const char* neben : {".leer-wal", ".leer-shm", ".leer-journal"})
+            EXPECT_FALSE(fs::exists(pfad + neben)) << neben;
     } else {
         EXPECT_EQ(sql::Verbinden(z.login, z.passwort + "x", z.dienst), sql::kAnmeldungAbgelehnt);
         EXPECT_EQ(sql::Verbinden(z.login, z.passwort, "kein_solcher_dienst"), sql::kZielUnbekannt);
+        // A role that may not log in. Roles belong to the whole server, so
+        // the name carries the database's.
+        ASSERT_EQ(sql::Verbinden(z.login, z.passwort, z.dienst), 0);
+        std::string rolle = "lza_nologin_" + TestDb_Wert("SELECT current_database()");
+        TestDb_Sql("DROP ROLE IF EXISTS " + rolle);
+        ASSERT_EQ(TestDb_Sql("CREATE ROLE " + rolle + " NOLOGIN PASSWORD 'nologin-pw'"), 0);
+        EXPECT_EQ(sql::Verbinden(rolle, "nologin-pw", z.dienst), sql::kAnmeldungOhneRecht);
+        ASSERT_EQ(sql::Verbinden(z.login, z.passwort, z.dienst), 0);
+        TestDb_Sql("DROP ROLE " + rolle);
     }
     EXPECT_EQ(sql::Verbinden(z.login, z.passwort, z.dienst), 0);
+}
+
+// What the database refuses for reasons of its own has a status per cause:
+// a read-only database, a full disk, a privilege the login lacks, and data
+// that is corrupted.
+TEST_P(SitzungTest, RefusalsOfTheDatabaseHaveStatusesOfTheirOwn)
+{
+    const char* einfuegen = "INSERT INTO lza_probe (k, t) VALUES (?, ?)";
+    if (GetParam() == Backend::SQLite) {
+        ASSERT_EQ(TestDb_Sql("PRAGMA query_only = 1"), 0);
+        EXPECT_EQ(TestDb_Sql(einfuegen, {"a", "x"}), sql::kNurLesen);
+        ASSERT_EQ(TestDb_Sql("PRAGMA query_only = 0"), 0);
+
+        // The file may not grow past its present pages.
+        std::string seiten = TestDb_Wert("PRAGMA page_count");
+        ASSERT_EQ(TestDb_Sql("PRAGMA max_page_count = " + seiten), 0);
+        int32_t st = 0;
+        for (int i = 0; i < 100 && st == 0; ++i)
+            st = TestDb_Sql(einfuegen, {"v" + std::to_string(i), std::string(3000, 'x')});
+        EXPECT_EQ(st, sql::kPlatzErschoepft);
+        ASSERT_EQ(TestDb_Sql("PRAGMA max_page_count = 1000000"), 0);
+
+        // The probe table's root page overwritten on disk.
+        int seite = std::stoi(TestDb_Wert("SELECT rootpage FROM sqlite_master WHERE name = 'lza_probe'"));
+        int groesse = std::stoi(TestDb_Wert("PRAGMA page_size"));
+        ASSERT_EQ(TestDb_Sql("PRAGMA wal_checkpoint(TRUNCATE)"), 0);
+        TestDbZugang z = TestDb_Zugang(GetParam());
+        sql::Trennen();
+        {
+            std::fstream f(TestDb_SqlitePfad(), std::ios::in | std::ios::out | std::ios::binary);
+            f.seekp(static_cast<std::streamoff>(seite - 1) * groesse);
+            f << std::string(static_cast<std::size_t>(groesse), '\xff');
+        }
+        ASSERT_EQ(sql::Verbinden(z.login, z.passwort, z.dienst), 0);
+        EXPECT_EQ(TestDb_Sql("SELECT t FROM lza_probe"), sql::kDatenBeschaedigt);
+    } else {
+        ASSERT_EQ(TestDb_Sql("SET default_transaction_read_only = on"), 0);
+        EXPECT_EQ(TestDb_Sql(einfuegen, {"a", "x"}), sql::kNurLesen);
+        ASSERT_EQ(TestDb_Sql("SET default_transaction_read_only = off"), 0);
+
+        std::string rolle = "lza_ohne_" + TestDb_Wert("SELECT current_database()");
+        TestDb_Sql("DROP OWNED BY " + rolle);
+        TestDb_Sql("DROP ROLE IF EXISTS " + rolle);
+        ASSERT_EQ(TestDb_Sql("CREATE ROLE " + rolle), 0);
+        ASSERT_EQ(TestDb_Sql("GRANT USAGE ON SCHEMA public TO " + rolle), 0);
+        ASSERT_EQ(TestDb_Sql("SET ROLE " + rolle), 0);
+        EXPECT_EQ(TestDb_Sql("SELECT count(*) FROM lza_probe"), sql::kKeineBerechtigung);
+        ASSERT_EQ(TestDb_Sql("RESET ROLE"), 0);
+        EXPECT_EQ(TestDb_Sql("DROP OWNED BY " + rolle), 0);
+        EXPECT_EQ(TestDb_Sql("DROP ROLE " + rolle), 0);
+    }
 }
 
 TEST_P(SitzungTest, NdSystemTablesResolveQualifiedAndUnqualified)

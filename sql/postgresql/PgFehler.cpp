@@ -39,6 +39,13 @@ const Zuordnung kCodes[] = {
     {"28000", kAnmeldungAbgelehnt},
     {"3D000", kZielUnbekannt},
     {"25P02", kTransaktionVerloren},
+    {"42501", kKeineBerechtigung},
+    {"25006", kNurLesen},
+    {"53100", kPlatzErschoepft},
+    {"53200", kSpeicherErschoepft},
+    {"58030", kEinAusgabeFehler},
+    {"XX001", kDatenBeschaedigt},
+    {"XX002", kDatenBeschaedigt},
 };
 
 const Zuordnung kKlassen[] = {

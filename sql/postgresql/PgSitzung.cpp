@@ -295,6 +295,11 @@ int32_t verbindungsfehler(PGconn* c)
     if (std::strstr(m, "password authentication failed") || std::strstr(m, "no password supplied") ||
         std::strstr(m, "authentication failed"))
         return kAnmeldungAbgelehnt;
+    // A login without the right to log in, without CONNECT on the database,
+    // or one that the server's pg_hba.conf does not admit from here.
+    if (std::strstr(m, "not permitted to log in") || std::strstr(m, "permission denied for database") ||
+        std::strstr(m, "pg_hba.conf"))
+        return kAnmeldungOhneRecht;
     if (std::strstr(m, "does not exist") || std::strstr(m, "definition of service") ||
         std::strstr(m, "invalid URI") || std::strstr(m, "invalid connection option") ||
         std::strstr(m, "could not translate host name"))

@@ -147,7 +147,12 @@ void addDays(sqlite3_context* ctx, int, sqlite3_value** argv)
         sqlite3_result_null(ctx);
         return;
     }
-    Datum_PlusTage(z, sqlite3_value_int64(argv[1]));
+    // Past the year 9999, or before the year 1, as on PostgreSQL: the date
+    // is out of range.
+    if (!Datum_PlusTage(z, sqlite3_value_int64(argv[1]))) {
+        fehler(ctx, kKeinDatum);
+        return;
+    }
     datumErgebnis(ctx, z);
 }
 
@@ -158,7 +163,12 @@ void tag(sqlite3_context* ctx, sqlite3_value* v, int plus)
         sqlite3_result_null(ctx);
         return;
     }
-    Datum_PlusTage(z, plus);
+    if (!Datum_PlusTage(z, plus)) {
+        // The day after 9999-12-31 has no stored form; as a bound that no
+        // stored date reaches it is the end of that day.
+        sqlite3_result_text(ctx, "9999-12-31 24:00:00", 19, SQLITE_STATIC);
+        return;
+    }
     datumErgebnis(ctx, z);
 }
 

@@ -1,7 +1,11 @@
 // The session on an SQLite database file.
 //
-// The file must exist: a missing file is a failed connect, never a new empty
-// database. It is attached a second time as NdSystem, so that the tables of
+// The file must exist and be an SQLite database: it is looked at before
+// SQLite opens it, so that a missing file (-12154), a folder or other
+// non-file (-27041), a file the user may not read (-1031) and a file that
+// is no database, an empty one included (-1122), each fail the connect with
+// a status of its own and nothing is written to them. SQLite would take an
+// empty file for a new database and write one into it. The file is attached a second time as NdSystem, so that the tables of
 // that schema resolve both as NdSystem.X and unqualified. The journal is WAL
 // with synchronous=NORMAL: a crash can lose only the newest commits, in order,
 // and never corrupts the file (every evaluation can be run again). A second
@@ -25,10 +29,12 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <thread>
@@ -235,6 +241,35 @@ private:
     int32_t status_ = kOk;
 };
 
+// Whether the path names a readable SQLite database file: its first 16
+// bytes are SQLite's header text. Reads, never writes.
+int32_t dateiPruefen(const std::string& datei)
+{
+    struct stat st;
+    if (::stat(datei.c_str(), &st) != 0)
+        return errno == EACCES ? kKeineBerechtigung : kZielUnbekannt;
+    if (!S_ISREG(st.st_mode))
+        return kDateiNichtOffen;
+    int fd = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == EACCES ? kKeineBerechtigung : kDateiNichtOffen;
+    static const char kKopf[16] = "SQLite format 3";  // with its NUL, 16 bytes
+    char kopf[sizeof kKopf];
+    std::size_t n = 0;
+    while (n < sizeof kopf) {
+        ssize_t r = ::read(fd, kopf + n, sizeof kopf - n);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            break;
+        n += static_cast<std::size_t>(r);
+    }
+    ::close(fd);
+    if (n != sizeof kopf || std::memcmp(kopf, kKopf, sizeof kopf) != 0)
+        return kKeineDatenbank;
+    return kOk;
+}
+
 }  // namespace
 
 int32_t SqliteOeffnen(std::string_view pfad, std::unique_ptr<Sitzung>& s)
@@ -242,6 +277,9 @@ int32_t SqliteOeffnen(std::string_view pfad, std::unique_ptr<Sitzung>& s)
     if (pfad.empty())
         return kZielUnbekannt;
     std::string datei(pfad);
+    int32_t geprueft = dateiPruefen(datei);
+    if (geprueft != kOk)
+        return geprueft;
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(datei.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                              nullptr);

@@ -461,6 +461,6 @@ TestLaufErgebnis LaufTest::Laufen(const std::vector<std::string>& argumente)
     TestLaufErgebnis e = TestLauf_Ausfuehren(lauf, argumente);
     EXPECT_TRUE(e.beendet) << "signal " << e.signal << (e.zeitUeberschritten ? ", timed out" : "")
                            << "\nstderr: " << e.fehler;
-    EXPECT_EQ(e.code, 0);
+    EXPECT_EQ(e.code, 0) << "stderr: " << e.fehler;
     return e;
 }
