@@ -31,9 +31,9 @@
 #include <cstdio>
 
 #include "base/Datum.h"
-#include "db/DbDb.h"
 #include "db/DbMel/Mel.h"
 #include "db/DbMel/Nza.h"
+#include "evaluation/Lza_AfoZug.h"
 #include "evaluation/Lza_Melden.h"
 #include "evaluation/Mlt_Auswerten.h"
 #include "evaluation/Mlt_Zeitlinie.h"
@@ -154,13 +154,7 @@ void Lza_M_A_AddErmitteln(MelSatz neu)
 {
     // Like a full evaluation, the add mode writes the records and totals of
     // the order operation: not while another session evaluates it.
-    int32_t st = Db_AfoSperren(neu.KeyApk, neu.KeyApp);
-    if (st != 0) {
-        Lza_Melden("Lza_M_A_AddErmitteln", "Db_AfoSperren", st);
-        return;
-    }
-    hinzufuegen(neu);
-    Db_AfoFreigeben(neu.KeyApk, neu.KeyApp);
+    Lza_AfoZug(neu, "Lza_M_A_AddErmitteln", hinzufuegen);
 }
 
 int32_t Mlt_MAVon_Meldung(const char* zeitstempel, NzaSatz& objekt, int32_t& lfn)

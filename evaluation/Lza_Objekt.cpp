@@ -10,10 +10,10 @@
 #include "evaluation/Lza_Objekt.h"
 
 #include "base/Datum.h"
-#include "db/DbDb.h"
 #include "db/DbMel/Nza.h"
 #include "db/Dbstd/Apk.h"
 #include "db/Dbstd/App.h"
+#include "evaluation/Lza_AfoZug.h"
 #include "evaluation/Lza_Melden.h"
 #include "evaluation/Mlt_Auswerten.h"
 #include "evaluation/Mlt_Zeitlinie.h"
@@ -94,7 +94,7 @@ void summenKopf(NzaSatz& r, int32_t sa, const char (&tnr)[21])
 }
 
 // The evaluation proper, in its turn.
-void auswerten(const MelSatz& job)
+void auswerten(MelSatz job)
 {
     Nza_M_A_Loeschen(job);
 
@@ -132,16 +132,7 @@ void auswerten(const MelSatz& job)
 
 void Lza_M_A_Ermitteln(MelSatz job)
 {
-    // No other session evaluates the order operation meanwhile: two
-    // evaluations at once would delete and sum each other's records. Without
-    // the turn nothing of the object is touched, and a rerun evaluates it.
-    int32_t st = Db_AfoSperren(job.KeyApk, job.KeyApp);
-    if (st != 0) {
-        Lza_Melden("Lza_M_A_Ermitteln", "Db_AfoSperren", st);
-        return;
-    }
-    auswerten(job);
-    Db_AfoFreigeben(job.KeyApk, job.KeyApp);
+    Lza_AfoZug(job, "Lza_M_A_Ermitteln", auswerten);
 }
 
 void Nza_M_A_Loeschen(MelSatz job)
