@@ -103,12 +103,12 @@ int32_t Db_AfoFreigeben(const char* apk, const char* app)
     return s ? s->entsperren(afoSchluessel(apk, app)) : ohneSitzung();
 }
 
-uint64_t Db_Fehlschlaege()
+void Db_FehlerBeobachten()
 {
-    return sql::Status().fehlschlaege;
+    sql::Status().ersterFehler = 0;
 }
 
-int32_t Db_LetzterFehler()
+int32_t Db_ErsterFehler()
 {
-    return sql::Status().letzterFehler;
+    return sql::Status().ersterFehler;
 }

@@ -20,12 +20,11 @@ int32_t Db_Verbinden(std::string_view login, std::string_view passwort, std::str
 int32_t dbCommit();
 int32_t dbRollback();
 
-// Failures of the session so far: a number that grows whenever a statement or
-// cursor step ends with a negative status, and the newest such status. A
-// caller compares the number before and after a piece of work to learn
-// whether the work met a failure, whether or not it was logged.
-uint64_t Db_Fehlschlaege();
-int32_t Db_LetzterFehler();
+// Failures of a piece of work: Db_FehlerBeobachten starts watching, and
+// Db_ErsterFehler then gives the first negative status of a statement or
+// cursor step since, logged or not, or 0 when every step succeeded.
+void Db_FehlerBeobachten();
+int32_t Db_ErsterFehler();
 
 // The turn of an order operation: while one session holds it, no other
 // session on the same database, of this installation or another, evaluates

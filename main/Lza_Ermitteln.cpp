@@ -212,12 +212,13 @@ void Lza_MerkerErmitteln()
             Text_Setzen(job.KeyApl, m.MrkApl);
             // The marker goes only when its object was evaluated without a
             // failure; otherwise the next marker run evaluates it again.
-            uint64_t fehlschlaege = Db_Fehlschlaege();
+            Db_FehlerBeobachten();
             Lza_M_A_Ermitteln(job);
-            if (Db_Fehlschlaege() == fehlschlaege)
+            int32_t fehler = Db_ErsterFehler();
+            if (fehler == 0)
                 Get_MerkLoeschen(job);
             else
-                Lza_Melden("Lza_MerkerErmitteln", "Merker bleibt stehen", Db_LetzterFehler());
+                Lza_Melden("Lza_MerkerErmitteln", "Merker bleibt stehen", fehler);
         }
         cursorEnde("Mrk_Kng_Read", st);
         Mrk_Kng_Close();

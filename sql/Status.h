@@ -64,21 +64,19 @@ inline constexpr int32_t kKeinDatum = -1861;             // value does not match
 
 // The status area of the client: after each statement (savepoints, commits and
 // rollbacks included) it holds that statement's status. The data-access
-// operations read only `code`. Beside it the area counts the statements that
-// failed (a negative status), so that the run can tell whether the evaluation
-// of an object met a failure anywhere, logged or not.
+// operations read only `code`. Beside it the area keeps the first failure (a
+// negative status) since the caller last cleared it, so that the run can tell
+// whether the evaluation of an object met a failure anywhere, logged or not,
+// and which failure came first: the later ones often only follow from it.
 struct Statusbereich {
     int32_t code = 0;
-    uint64_t fehlschlaege = 0;  // grows with every negative status set
-    int32_t letzterFehler = 0;  // the newest negative status
+    int32_t ersterFehler = 0;  // 0: none since the last clearing
 
     void setzen(int32_t st)
     {
         code = st;
-        if (st < 0) {
-            ++fehlschlaege;
-            letzterFehler = st;
-        }
+        if (st < 0 && ersterFehler == 0)
+            ersterFehler = st;
     }
 };
 

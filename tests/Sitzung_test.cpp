@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "db/DbDb.h"
 #include "sql/Sitzung.h"
 #include "sql/Status.h"
 #include "support/TestDb.h"
@@ -171,6 +172,21 @@ TEST_P(SitzungTest, StatusMapping)
     ASSERT_EQ(TestDb_Sql("INSERT INTO lza_probe (k) VALUES ('a')"), 0);
     EXPECT_EQ(TestDb_Sql("INSERT INTO lza_probe (k) VALUES ('a')"), sql::kEindeutigVerletzt);
     EXPECT_EQ(sql::Status().code, 0) << "the status area holds what the rollback left";
+}
+
+// The session keeps the first failure since watching began, whatever came
+// after it: a later failure, or statements that succeeded.
+TEST_P(SitzungTest, FirstFailureSinceWatchingBegan)
+{
+    Db_FehlerBeobachten();
+    ASSERT_EQ(TestDb_Sql("INSERT INTO lza_probe (k) VALUES ('a')"), 0);
+    EXPECT_EQ(Db_ErsterFehler(), 0);
+    EXPECT_EQ(TestDb_Sql("SELECT x FROM keine_tabelle"), sql::kTabelleFehlt);
+    EXPECT_EQ(TestDb_Sql("INSERT INTO lza_probe (k) VALUES ('a')"), sql::kEindeutigVerletzt);
+    EXPECT_EQ(TestDb_Sql("SELECT count(*) FROM lza_probe"), 0);
+    EXPECT_EQ(Db_ErsterFehler(), sql::kTabelleFehlt);
+    Db_FehlerBeobachten();
+    EXPECT_EQ(Db_ErsterFehler(), 0);
 }
 
 // A statement that fails inside an open transaction undoes only itself; the

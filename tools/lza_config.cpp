@@ -94,9 +94,14 @@ void EchoZurueck(int signal)
 // Asks for one value on the terminal; a secret is read without echo.
 bool Fragen(const char* feld, bool geheim, std::string& wert)
 {
-    std::fprintf(stderr, "%s: ", feld);
-    std::fflush(stderr);
-    if (!geheim) return ZeileVonEingabe(wert);
+    auto frage = [feld] {
+        std::fprintf(stderr, "%s: ", feld);
+        std::fflush(stderr);
+    };
+    if (!geheim) {
+        frage();
+        return ZeileVonEingabe(wert);
+    }
 
     if (::tcgetattr(STDIN_FILENO, &g_terminal) != 0) return false;
     struct termios still = g_terminal;
@@ -106,7 +111,13 @@ bool Fragen(const char* feld, bool geheim, std::string& wert)
     for (std::size_t i = 0; i < sizeof kSignale / sizeof kSignale[0]; ++i)
         ::sigaction(kSignale[i], &neu, &alt[i]);
     g_echoAus = 1;
-    bool ok = ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &still) == 0 && ZeileVonEingabe(wert);
+    // The echo goes off before the question appears, so that nothing typed
+    // in answer to it is ever shown.
+    bool ok = ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &still) == 0;
+    if (ok) {
+        frage();
+        ok = ZeileVonEingabe(wert);
+    }
     ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_terminal);
     g_echoAus = 0;
     for (std::size_t i = 0; i < sizeof kSignale / sizeof kSignale[0]; ++i)

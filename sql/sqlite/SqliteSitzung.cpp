@@ -288,6 +288,13 @@ int32_t SqliteOeffnen(std::string_view pfad, std::unique_ptr<Sitzung>& s)
         sqlite3_close_v2(db);
         return st;
     }
+    // A file the user may only read is opened read-only without a word, and
+    // every write would fail; its -wal and -shm files would be created
+    // read-only as well and keep failing writes after the file is mended.
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        sqlite3_close_v2(db);
+        return kNurLesen;
+    }
     int32_t warteMs = Sperrzeit_Ms();
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, warteMs);
