@@ -300,6 +300,14 @@ int32_t Hhmm_Minuten(const char* zeit)
     return static_cast<int32_t>(Zahl_Lesen(t, 0, 2) * 60 + Zahl_Lesen(t, 2, 2));
 }
 
+int32_t Hhmmss_Sekunden(const char* zeit)
+{
+    Eingabe e = Eingabe_Von(zeit, 6);
+    std::string_view t = Sicht(e);
+    return static_cast<int32_t>(Zahl_Lesen(t, 0, 2) * 3600 + Zahl_Lesen(t, 2, 2) * 60 +
+                                Zahl_Lesen(t, 4, 2));
+}
+
 namespace {
 
 // 'dd.mm.yyyy' at von as 'yyyymmdd'.

@@ -88,6 +88,9 @@ int32_t Str_DezToDouble(const char* text, double& ergebnis, int32_t n);
 // Minutes after midnight of a time 'HHMM'.
 int32_t Hhmm_Minuten(const char* zeit);
 
+// Seconds after midnight of a time 'HHMMSS'.
+int32_t Hhmmss_Sekunden(const char* zeit);
+
 // Display form to database form, by code:
 //   "D": 'dd.mm.yyyy'         to 'yyyymmdd'
 //   "Z": 'HH:MM:SS'           to 'HHMMSS'

@@ -2,10 +2,12 @@
 // Gregorian days between two dates.
 #include "evaluation/Kal_Tage.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <string_view>
 
+#include "base/Datum.h"
 #include "db/Dbstd/Bak.h"
 #include "sql/Text.h"
 
@@ -15,15 +17,6 @@ namespace {
 std::string_view Anfang(const char* text, std::size_t n)
 {
     return text == nullptr ? std::string_view() : std::string_view(text, ::strnlen(text, n));
-}
-
-// The digits of the slice [von, von + breite) up to the first non-digit.
-int64_t Ziffern(std::string_view t, std::size_t von, std::size_t breite)
-{
-    int64_t wert = 0;
-    for (std::size_t i = von; i < von + breite && i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i)
-        wert = wert * 10 + (t[i] - '0');
-    return wert;
 }
 
 }  // namespace
@@ -54,12 +47,8 @@ int32_t Diff_Sekunden(const char* datumA, const char* zeitA, const char* datumB,
 {
     char b[9];
     Text_Setzen(b, Anfang(datumB, 8));
-    auto sekunden = [](const char* zeit) {
-        std::string_view t = Anfang(zeit, 6);
-        return Ziffern(t, 0, 2) * 3600 + Ziffern(t, 2, 2) * 60 + Ziffern(t, 4, 2);
-    };
-    int64_t diff = int64_t{Kal_Tage(1, 0, datumA, b)} * 86400 + sekunden(zeitB) - sekunden(zeitA);
-    if (diff > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    if (diff < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(diff);
+    int64_t diff = int64_t{Kal_Tage(1, 0, datumA, b)} * 86400 + Hhmmss_Sekunden(zeitB) -
+                   Hhmmss_Sekunden(zeitA);
+    return static_cast<int32_t>(std::clamp<int64_t>(diff, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "db/Dbstd/Bak.h"
+#include "evaluation/Kal_Tage.h"
 #include "sql/Status.h"
 #include "sql/Text.h"
 #include "support/TestDb.h"
@@ -148,6 +149,28 @@ TEST_P(BakTest, CountCountsTheCalendarDaysAfterAUpToB)
     BakSatz r = Anfrage("20081229", -1, "20091301");
     EXPECT_LT(Bak_Count(r), 0);
     EXPECT_EQ(r.BakTage, -1);
+}
+
+// The evaluation's day arithmetic on the calendar: a failed step hands the
+// day back unchanged (also when the target is the input's array), and the
+// seconds between two days count calendar days, not Gregorian ones.
+TEST_P(BakTest, KalTageAndDiffSekundenGoByTheCalendar)
+{
+    char b[9] = "20090104";
+    EXPECT_EQ(Kal_Tage(1, 0, "20081229", b), 5);
+    char tag[9] = "20081231";
+    EXPECT_EQ(Kal_Tage(2, 1, tag, tag), 0);
+    EXPECT_STREQ(tag, "20090101");
+    char ende[9] = "20090104";
+    EXPECT_EQ(Kal_Tage(2, 1, ende, ende), sql::kKeineZeile);
+    EXPECT_STREQ(ende, "20090104");
+    EXPECT_EQ(Kal_Tage(3, 1, "20081231", b), 0);
+    EXPECT_STREQ(b, "20090104");
+
+    EXPECT_EQ(Diff_Sekunden("20081231", "230000", "20090101", "010000"), 7200);
+    // 2 to 4 January is one calendar day: 3 January is missing.
+    EXPECT_EQ(Diff_Sekunden("20090102", "120000", "20090104", "120000"), 86400);
+    EXPECT_EQ(Diff_Sekunden("20090102", "120000", "20090102", "115959"), -1);
 }
 
 LZA_BEIDE_BACKENDS(BakTest);

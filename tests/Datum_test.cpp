@@ -285,6 +285,16 @@ TEST(DatumHhmmMinuten, Table)
     EXPECT_EQ(Hhmm_Minuten("ab30"), 30);
 }
 
+TEST(DatumHhmmssSekunden, Table)
+{
+    EXPECT_EQ(Hhmmss_Sekunden("000000"), 0);
+    EXPECT_EQ(Hhmmss_Sekunden("013005"), 5405);
+    EXPECT_EQ(Hhmmss_Sekunden("235959"), 86399);
+    EXPECT_EQ(Hhmmss_Sekunden("0130"), 5400);
+    EXPECT_EQ(Hhmmss_Sekunden("01x005"), 3605);
+    EXPECT_EQ(Hhmmss_Sekunden(""), 0);
+}
+
 TEST(DatumStrDezToDouble, Table)
 {
     struct Fall {
