@@ -11,6 +11,7 @@
 #include <functional>
 #include <thread>
 
+#include "db/DbDb.h"
 #include "support/TestLauf.h"
 #include "support/TestSperre.h"
 
@@ -348,6 +349,27 @@ TEST_P(LaufStoerung, LockHeldPastTheBound)
     Laufen(kBereichA);
     EXPECT_EQ(TestLauf_Zeilen(TestLauf_NzaOhneDat), ungestoert);
     EXPECT_EQ(TestLauf_Meldungen(lauf), std::vector<std::string>{});
+}
+
+// An evaluation waits for the turn of its order operation at most the lock
+// bound: here the test's own session holds the turn of A-2. Without the turn
+// the object is not touched (its old record stays) and the failure is
+// logged; on PostgreSQL the other operations are evaluated meanwhile, on
+// SQLite, where the turn is the database file's, none is.
+TEST_P(LaufStoerung, TurnOfAnOperationHeldElsewhere)
+{
+    dreiObjekte();
+    lauf.umgebung.emplace_back("DB_SPERRZEIT", "1");
+    ASSERT_EQ(Db_AfoSperren("A-2", "00010"), 0);
+    Laufen(kBereichA);
+    ASSERT_EQ(Db_AfoFreigeben("A-2", "00010"), 0);
+
+    bool pg = GetParam() == Backend::PostgreSQL;
+    EXPECT_EQ(TestLauf_Meldungen(lauf),
+              std::vector<std::string>(pg ? 1 : 3, "Lza_M_A_Ermitteln | Db_AfoSperren | -54"));
+    EXPECT_EQ(TestLauf_Zeilen("SELECT NzaApk, NzaErf FROM Nrd590Nza WHERE NzaSa = 5"),
+              (pg ? std::vector<std::string>{"A-1|Quivar", "A-2|ALT", "A-3|Quivar"}
+                  : std::vector<std::string>{"A-1|ALT", "A-2|ALT", "A-3|ALT"}));
 }
 
 LZA_BEIDE_BACKENDS(LaufStoerung);

@@ -123,14 +123,19 @@ protected:
         return roh("CREATE TEMPORARY TABLE " + t + " (LIKE " + t + " INCLUDING ALL)");
     }
 
+    // Plain statements of the session, guarded like every other inside an
+    // open transaction.
     int32_t sperreNehmen(int64_t schluessel) override
     {
-        return beraten("SELECT pg_advisory_lock($1::bigint)", schluessel);
+        static const Anweisung kSperren{"Sitzung_Sperren", "SELECT pg_advisory_lock(CAST(? AS bigint))"};
+        return beraten(kSperren, schluessel);
     }
 
     int32_t sperreGeben(int64_t schluessel) override
     {
-        return beraten("SELECT pg_advisory_unlock($1::bigint)", schluessel);
+        static const Anweisung kFreigeben{"Sitzung_Freigeben",
+                                          "SELECT pg_advisory_unlock(CAST(? AS bigint))"};
+        return beraten(kFreigeben, schluessel);
     }
 
     bool schreibt(const Anweisung& a) override
@@ -167,24 +172,11 @@ private:
         int anzahl;
     };
 
-    // An advisory-lock function on the key. Inside an open transaction a
-    // failure (the lock bound passed) must not abort the transaction.
-    int32_t beraten(const char* text, int64_t schluessel)
+    int32_t beraten(const Anweisung& a, int64_t schluessel)
     {
-        bool offen = PQtransactionStatus(conn_) != PQTRANS_IDLE;
-        if (offen && roh("SAVEPOINT lza_sperre") != kOk)
-            return kTransaktionVerloren;
-        std::string wert = std::to_string(schluessel);
-        const char* werte[] = {wert.c_str()};
-        PGresult* r = PQexecParams(conn_, text, 1, nullptr, werte, nullptr, nullptr, 0);
-        int32_t st = fehlerstatus(r);
-        PQclear(r);
-        if (offen) {
-            if (st != kOk)
-                roh("ROLLBACK TO SAVEPOINT lza_sperre");
-            roh("RELEASE SAVEPOINT lza_sperre");
-        }
-        return st;
+        Werte ein;
+        ein.ganz(schluessel);
+        return ausfuehren(a, ein, nullptr, nullptr);
     }
 
     int32_t fehlerstatus(PGresult* r)
