@@ -2,6 +2,7 @@
 // transactions, the status mapping, and connecting.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -172,6 +173,32 @@ TEST_P(SitzungTest, StatusMapping)
     ASSERT_EQ(TestDb_Sql("INSERT INTO lza_probe (k) VALUES ('a')"), 0);
     EXPECT_EQ(TestDb_Sql("INSERT INTO lza_probe (k) VALUES ('a')"), sql::kEindeutigVerletzt);
     EXPECT_EQ(sql::Status().code, 0) << "the status area holds what the rollback left";
+    // A write may report 1403 for a statement that changes no row: DDL too.
+    ASSERT_GE(TestDb_Sql("CREATE TEMPORARY TABLE lza_pruef (x integer CHECK (x > 0))"), 0);
+    EXPECT_EQ(TestDb_Sql("INSERT INTO lza_pruef (x) VALUES (-1)"), sql::kPruefungVerletzt);
+    EXPECT_GE(TestDb_Sql("DROP TABLE lza_pruef"), 0);
+}
+
+// The lock bound: whole seconds from 1 to 86400 in DB_SPERRZEIT; anything
+// else counts as not set.
+TEST(SitzungSperrzeit, FromTheSettingOrItsDefault)
+{
+    const struct {
+        const char* wert;  // nullptr: not set
+        int32_t ms;
+    } faelle[] = {
+        {nullptr, 60000}, {"", 60000},    {"5", 5000},      {"1", 1000},     {"86400", 86400000},
+        {"0", 60000},     {"-3", 60000},  {"86401", 60000}, {"abc", 60000},  {"2x", 60000},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.wert ? f.wert : "(not set)");
+        if (f.wert)
+            ::setenv(sql::kSperrzeitVariable, f.wert, 1);
+        else
+            ::unsetenv(sql::kSperrzeitVariable);
+        EXPECT_EQ(sql::Sperrzeit_Ms(), f.ms);
+    }
+    ::unsetenv(sql::kSperrzeitVariable);
 }
 
 // The session keeps the first failure since watching began, whatever came
