@@ -150,8 +150,11 @@ TEST_P(LaufEndeZuEnde, RangeMode)
 }
 
 // On PostgreSQL the run needs a login with no more than the README grants:
-// USAGE on its three schemas and SELECT, INSERT, UPDATE and DELETE on the
-// tables; no superuser, no CREATE. Both modes evaluate with it.
+// SELECT on the tables; INSERT, UPDATE and DELETE on Nrd590Nza; DELETE on
+// Nrd563Mrk and Nrd554Err; UPDATE on Nrd591Nzp; USAGE on the three schemas;
+// CONNECT and TEMPORARY on the database. No superuser, no CREATE, and nothing
+// through PUBLIC but the functions of lza_compat: PUBLIC loses CONNECT and
+// TEMPORARY on the test's database for the test. Both modes evaluate with it.
 TEST_P(LaufEndeZuEnde, LoginWithTheDocumentedPrivileges)
 {
     if (GetParam() != Backend::PostgreSQL)
@@ -165,22 +168,38 @@ TEST_P(LaufEndeZuEnde, LoginWithTheDocumentedPrivileges)
     TestLauf_Merker("P1", "B-1", "00010");
     TestLauf_Fehlerzeile("A-1", "00010");
     // Roles belong to the whole server: the name carries the database's.
+    std::string datenbank = TestDb_Wert("SELECT quote_ident(current_database())");
     std::string rolle = "lza_lauf_" + TestDb_Wert("SELECT current_database()");
     TestDb_Sql("DROP OWNED BY " + rolle);
     TestDb_Sql("DROP ROLE IF EXISTS " + rolle);
     ASSERT_EQ(TestDb_Sql("CREATE ROLE " + rolle + " LOGIN PASSWORD 'Lauf-pw-7'"), 0);
-    ASSERT_EQ(TestDb_Sql("GRANT USAGE ON SCHEMA public, ndsystem, lza_compat TO " + rolle), 0);
-    ASSERT_EQ(TestDb_Sql("GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public, ndsystem TO " +
-                         rolle),
-              0);
+    // PUBLIC gets its defaults back however the test ends.
+    struct PublicZurueck {
+        std::string datenbank;
+        ~PublicZurueck() { TestDb_Sql("GRANT CONNECT, TEMPORARY ON DATABASE " + datenbank + " TO PUBLIC"); }
+    } zurueck{datenbank};
+    ASSERT_EQ(TestDb_Sql("REVOKE CONNECT, TEMPORARY ON DATABASE " + datenbank + " FROM PUBLIC"), 0);
+    for (const std::string& recht : {std::string("USAGE ON SCHEMA public, ndsystem, lza_compat"),
+                                     std::string("SELECT ON ALL TABLES IN SCHEMA public, ndsystem"),
+                                     std::string("INSERT, UPDATE, DELETE ON Nrd590Nza"),
+                                     std::string("DELETE ON Nrd563Mrk, Nrd554Err"),
+                                     std::string("UPDATE ON Nrd591Nzp"),
+                                     "CONNECT, TEMPORARY ON DATABASE " + datenbank}) {
+        SCOPED_TRACE(recht);
+        ASSERT_EQ(TestDb_Sql("GRANT " + recht + " TO " + rolle), 0);
+    }
     ASSERT_EQ(TestLauf_KonfigurationSchreiben(lauf, rolle, "Lauf-pw-7", lauf.dienst), "");
 
     Laufen({"A-1", "00000", "A-1", "99999", "X"});
     Laufen({"000000000000", "00000", "000000000000", "00000", "X"});
     EXPECT_EQ(auffaellig(lauf), std::vector<std::string>{});
     EXPECT_EQ(objekte(5), (std::vector<std::string>{"P1|A-1|00010", "P1|B-1|00010"}));
+    EXPECT_EQ(objekte(8), (std::vector<std::string>{"          |A-1|00010", "          |B-1|00010"}));
     EXPECT_EQ(anzahl("SELECT count(*) FROM Nrd563Mrk"), 0);
     EXPECT_EQ(anzahl("SELECT count(*) FROM Nrd554Err"), 0);
+    EXPECT_EQ(anzahl("SELECT count(*) FROM Nrd591Nzp WHERE NzpAkz = 3 AND NzpAus = 'Quivar' AND "
+                     "NzpAan = 0"),
+              1);
     EXPECT_EQ(TestDb_Sql("DROP OWNED BY " + rolle), 0);
     EXPECT_EQ(TestDb_Sql("DROP ROLE " + rolle), 0);
 }
