@@ -11,3 +11,9 @@ void Lza_Melden(const char* funktion, const char* text, int32_t code)
     m.ErrorCode = code;
     Msg_Schreiben(&m);
 }
+
+int32_t Lza_LeseFehler(const char* funktion, const char* text, int32_t code)
+{
+    Lza_Melden(funktion, text, code);
+    return code;
+}
