@@ -198,6 +198,119 @@ TEST_P(LaufStoerung, FailedCursorOpensAreLogged)
     }
 }
 
+// A read of an object's evaluation that fails (a negative status) is logged
+// with its step and status, and the object's evaluation ends there: the old
+// records are deleted, no record is built on a time line without its shift or
+// break times or without its part number, marker mode keeps the marker, and
+// a rerun with the cause gone gives what an undisturbed run gives. On
+// SQLite the table is missing; on PostgreSQL the run's login may not read it,
+// or another session holds it locked past the bound.
+TEST_P(LaufStoerung, FailedReadEndsTheObjectsEvaluation)
+{
+    dreiObjekte();
+    Laufen(kBereichA);
+    auto ungestoert = TestLauf_Zeilen(TestLauf_NzaOhneDat);
+    ASSERT_EQ(objekte(5).size(), 3u);
+
+    bool pg = GetParam() == Backend::PostgreSQL;
+    // The run's login on PostgreSQL: what the README grants, so that a revoke
+    // takes effect (the test's own login is the server's superuser).
+    std::string rolle;
+    if (pg) {
+        rolle = "lza_lesen_" + TestDb_Wert("SELECT current_database()");
+        TestDb_Sql("DROP OWNED BY " + rolle);
+        TestDb_Sql("DROP ROLE IF EXISTS " + rolle);
+        sqlMitAufraeumen("CREATE ROLE " + rolle + " LOGIN PASSWORD 'Lesen-pw-3'", "DROP ROLE " + rolle);
+        sqlMitAufraeumen("GRANT USAGE ON SCHEMA public, ndsystem, lza_compat TO " + rolle,
+                         "DROP OWNED BY " + rolle);
+        ASSERT_EQ(TestDb_Sql("GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public, "
+                             "ndsystem TO " + rolle),
+                  0);
+    }
+    const std::string merkerBleibt = "Lza_MerkerErmitteln | Merker bleibt stehen | ";
+    const struct {
+        const char* tabelle;
+        bool sperren;  // PostgreSQL only: locked by another session, not revoked
+        bool merkerModus;
+        std::string meldung;  // once per object, with the status the backend gives
+    } faelle[] = {
+        {"Nrd533Emo", false, false, "Aem_Tag_Open | Fehler: Cursor Open | "},
+        {"Nrd532Aem", false, true, "Aem_Tag_Open | Fehler: Cursor Open | "},
+        {"NdSystem.Nrd133Kal", false, false, "Aem_Tag_Open | Fehler: Cursor Open | "},
+        {"Nrd535Pms", false, true, "Emo_Pms_Open | Fehler: Cursor Open | "},
+        {"Nrd536Pmz", false, false, "Emo_Pms_Open | Fehler: Cursor Open | "},
+        {"NdSystem.Nrd133Bak", false, false, "Mlt_M_A_BDE | Bak_DatumPlusReadk | "},
+        {"Nrd531Apl", false, true, "Mlt_M_A_BDE | Apl_PKeyReadk | "},
+        {"Nrd501Apk", false, false, "Nza_ArbeitsGangSatz | Apk_PKeyReadk | "},
+        {"Nrd590Nza", false, true, "Nza_SA_AplApkApp_Open | Fehler: Cursor Open | "},
+        {"Nrd533Emo", true, true, "Aem_Tag_Open | Fehler: Cursor Open | -54"},
+        {"Nrd501Apk", true, false, "Nza_ArbeitsGangSatz | Apk_PKeyReadk | -54"},
+    };
+    for (const auto& f : faelle) {
+        if (f.sperren && !pg)
+            continue;  // SQLite readers do not wait for a writer's lock
+        SCOPED_TRACE(std::string(f.tabelle) + (f.sperren ? " locked" : "") +
+                     (f.merkerModus ? ", marker mode" : ", range mode"));
+        Frisch();
+        dreiObjekte();
+        if (pg) {
+            ASSERT_EQ(TestLauf_KonfigurationSchreiben(lauf, rolle, "Lesen-pw-3", lauf.dienst), "");
+        }
+        std::string tabelle = f.tabelle;
+        std::string ohneSchema = tabelle.substr(tabelle.find('.') + 1);
+        std::string code;
+        if (f.sperren) {
+            lauf.umgebung.emplace_back("DB_SPERRZEIT", "1");
+            ASSERT_EQ(TestSperre_Halten(GetParam(), "LOCK TABLE " + tabelle + " IN ACCESS EXCLUSIVE MODE"),
+                      "");
+        } else if (pg) {
+            sqlMitAufraeumen("REVOKE SELECT ON " + tabelle + " FROM " + rolle,
+                             "GRANT SELECT ON " + tabelle + " TO " + rolle);
+            code = "-1031";
+        } else {
+            umbenennen(ohneSchema);
+            code = "-942";
+        }
+
+        Laufen(f.merkerModus ? kMerkerModus : kBereichA);
+        TestSperre_Loesen();
+        if (f.sperren)
+            lauf.umgebung.pop_back();
+
+        std::vector<std::string> erwartet;
+        for (int i = 0; i < 3; ++i) {
+            erwartet.push_back(f.meldung + code);
+            if (f.merkerModus)
+                erwartet.push_back(merkerBleibt + (f.sperren ? "-54" : code));
+        }
+        EXPECT_EQ(TestLauf_Meldungen(lauf), erwartet);
+
+        for (auto it = aufraeumen.rbegin(); it != aufraeumen.rend();) {
+            if (it->rfind("GRANT SELECT ON ", 0) != 0 && it->rfind("ALTER TABLE ", 0) != 0) {
+                ++it;
+                continue;
+            }
+            ASSERT_EQ(TestDb_Sql(*it), 0) << *it;
+            it = decltype(it)(aufraeumen.erase(std::next(it).base()));
+        }
+        // Nothing was built after the failed read; the delete pass ran unless
+        // it was the delete pass's cursor that failed.
+        const std::vector<std::string> alt = {"5|A-1|ALT", "5|A-2|ALT", "5|A-3|ALT"};
+        EXPECT_EQ(TestLauf_Zeilen("SELECT NzaSa, NzaApk, NzaErf FROM Nrd590Nza"),
+                  ohneSchema == "Nrd590Nza" ? alt : std::vector<std::string>{});
+        if (f.merkerModus) {
+            EXPECT_EQ(merker().size(), 3u);
+        }
+        TestLauf_LogLeeren(lauf);
+        Laufen(f.merkerModus ? kMerkerModus : kBereichA);
+        EXPECT_EQ(TestLauf_Zeilen(TestLauf_NzaOhneDat), ungestoert);
+        EXPECT_EQ(TestLauf_Meldungen(lauf), std::vector<std::string>{});
+        if (f.merkerModus) {
+            EXPECT_EQ(merker(), std::vector<std::string>{});
+        }
+    }
+}
+
 // Marker mode keeps the marker of an object whose writes failed, and deletes
 // the others; the next run, with the cause gone, evaluates the object and
 // then deletes its marker, ending as a run that never failed.
