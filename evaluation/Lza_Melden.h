@@ -1,5 +1,6 @@
 // The evaluation's failure report: one FMSG record of the message log with
-// the reporting function, the failed operation and its status.
+// the reporting function, the failed operation and its status. Once the
+// database session is lost, only the first failure is reported.
 #pragma once
 
 #include <cstdint>

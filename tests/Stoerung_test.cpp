@@ -485,6 +485,56 @@ TEST_P(LaufStoerung, TurnOfAnOperationHeldElsewhere)
                   : std::vector<std::string>{"A-1|ALT", "A-2|ALT", "A-3|ALT"}));
 }
 
+// The session is lost during a run (the server restarted it, an operator
+// terminated it): nothing more can succeed, so the run logs the loss once
+// and ends with 0, in both modes; the markers stay and the next run repairs
+// everything. The run is held at its first write by a lock of another
+// session, and its session is terminated while it waits. An SQLite session
+// is a file opened by the process itself: it has no server that could end
+// it, so there is nothing to lose.
+TEST_P(LaufStoerung, LostSessionIsLoggedOnceAndEndsTheRun)
+{
+    if (GetParam() != Backend::PostgreSQL)
+        GTEST_SKIP() << "an SQLite session cannot be lost";
+    auto laden = [](bool merker) {
+        TestLauf_VieleObjekte(merker, 8, false);
+        TestLauf_AlleParameter(false);
+    };
+    laden(false);
+    Laufen(kBereichK);
+    auto ungestoert = TestLauf_Zeilen(TestLauf_NzaOhneDat);
+    ASSERT_EQ(TestLauf_Meldungen(lauf), std::vector<std::string>{});
+    const std::string wartet = "SELECT pid FROM pg_stat_activity WHERE datname = current_database() "
+                               "AND wait_event_type = 'Lock'";
+
+    for (bool merkerModus : {false, true}) {
+        SCOPED_TRACE(merkerModus ? "marker mode" : "range mode");
+        Frisch();
+        laden(merkerModus);
+        const auto& modus = merkerModus ? kMerkerModus : kBereichK;
+        ASSERT_EQ(TestSperre_Halten(GetParam(), "LOCK TABLE Nrd590Nza IN EXCLUSIVE MODE"), "");
+        TestKind k = TestLauf_Starten(lauf, modus);
+        auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (TestDb_Abfrage(wartet).empty() && std::chrono::steady_clock::now() < ende)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_EQ(TestDb_Wert("SELECT count(pg_terminate_backend(pid)) FROM (" + wartet + ") w"), "1");
+        TestLaufErgebnis e = TestLauf_Warten(k, 30);
+        TestSperre_Loesen();
+        endeOhneFehler(e);
+
+        // The step that met the loss logs it; nothing after it does.
+        auto m = TestLauf_Meldungen(lauf);
+        EXPECT_EQ(m, std::vector<std::string>{"Nza_ArbeitsGangSatz() | Nza_PKeyIns | -3113"});
+        EXPECT_EQ(merker().size(), merkerModus ? 10u : 0u);
+
+        TestLauf_LogLeeren(lauf);
+        Laufen(modus);
+        EXPECT_EQ(TestLauf_Zeilen(TestLauf_NzaOhneDat), ungestoert);
+        EXPECT_EQ(TestLauf_Meldungen(lauf), std::vector<std::string>{});
+        EXPECT_EQ(merker(), std::vector<std::string>{});
+    }
+}
+
 LZA_BEIDE_BACKENDS(LaufStoerung);
 
 // SQLite would store any text in a date column. The schema lets through only
