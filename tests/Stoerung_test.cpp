@@ -12,6 +12,10 @@
 #include <thread>
 
 #include "db/DbDb.h"
+#include "evaluation/Lza_AddErmitteln.h"
+#include "evaluation/Lza_Objekt.h"
+#include "sql/Text.h"
+#include "support/TestAuswertung.h"
 #include "support/TestLauf.h"
 #include "support/TestSperre.h"
 
@@ -483,6 +487,85 @@ TEST_P(LaufStoerung, TurnOfAnOperationHeldElsewhere)
     EXPECT_EQ(TestLauf_Zeilen("SELECT NzaApk, NzaErf FROM Nrd590Nza WHERE NzaSa = 5"),
               (pg ? std::vector<std::string>{"A-1|Quivar", "A-2|ALT", "A-3|Quivar"}
                   : std::vector<std::string>{"A-1|ALT", "A-2|ALT", "A-3|ALT"}));
+}
+
+// Whichever way an evaluation of the test's own session ends (done, no
+// message to evaluate, a failed read in the delete pass or in the time line),
+// and after the add mode, the order operation's turn is free at once: a run
+// that evaluates the operation right after it gets the turn within a bound
+// of one second and logs nothing.
+TEST_P(LaufStoerung, TurnIsFreeAfterEveryEvaluation)
+{
+    const struct {
+        const char* name;
+        const char* tabelle;  // renamed away during the evaluation, else nullptr
+        const char* apl;      // of the evaluated object: P9 has no message
+        bool addModus;
+    } faelle[] = {
+        {"done", nullptr, "P1", false},
+        {"no message", nullptr, "P9", false},
+        {"delete pass fails", "Nrd590Nza", "P1", false},
+        {"time line fails", "Nrd533Emo", "P1", false},
+        {"add mode", nullptr, "P1", true},
+        {"add mode fails", "Nrd533Emo", "P1", true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Frisch();
+        dreiObjekte();
+        if (f.tabelle) {
+            umbenennen(f.tabelle);
+        }
+        TestLog_Neu();
+        MelSatz job{};
+        Text_Setzen(job.KeyApl, f.apl);
+        Text_Setzen(job.KeyApk, "A-1");
+        Text_Setzen(job.KeyApp, "00010");
+        if (f.addModus) {
+            // The last message of the working day as the new one.
+            Text_Setzen(job.KeyDat, "20250107");
+            Text_Setzen(job.KeyUhr, "100000");
+            Text_Setzen(job.KeySek, "00");
+            Lza_M_A_AddErmitteln(job);
+        } else {
+            Lza_M_A_Ermitteln(job);
+        }
+        EXPECT_EQ(TestLog_Meldungen().empty(), !f.tabelle);
+        for (auto it = aufraeumen.rbegin(); it != aufraeumen.rend(); ++it)
+            ASSERT_EQ(TestDb_Sql(*it), 0) << *it;
+        aufraeumen.clear();
+
+        lauf.umgebung.emplace_back("DB_SPERRZEIT", "1");
+        Laufen({"A-1", "00010", "A-1", "00010", "X"});
+        lauf.umgebung.pop_back();
+        EXPECT_EQ(TestLauf_Meldungen(lauf), std::vector<std::string>{});
+        EXPECT_EQ(TestLauf_Zeilen("SELECT NzaApk, NzaErf FROM Nrd590Nza WHERE NzaSa = 5"),
+                  (std::vector<std::string>{"A-1|Quivar", "A-2|ALT", "A-3|ALT"}));
+    }
+}
+
+// The turn belongs to the order operation, not to the order: with the turn
+// of one operation held elsewhere, the run evaluates the order's other
+// operation and leaves only the held one untouched. On SQLite the turn is
+// the database file's, for every operation at once.
+TEST_P(LaufStoerung, TurnOfOneOperationLeavesTheOthersOfItsOrder)
+{
+    if (GetParam() != Backend::PostgreSQL)
+        GTEST_SKIP() << "on SQLite every turn is the database file's";
+    dreiObjekte();
+    TestLauf_Arbeitsgang("A-2", "00020");
+    TestLauf_Arbeitstag(7, "P1", "A-2", "00020", "20250107");
+    TestLauf_AlterSatz(5, "P1", "A-2", "00020");
+    lauf.umgebung.emplace_back("DB_SPERRZEIT", "1");
+    ASSERT_EQ(Db_AfoSperren("A-2", "00010"), 0);
+    Laufen({"A-2", "00000", "A-2", "99999", "X"});
+    ASSERT_EQ(Db_AfoFreigeben("A-2", "00010"), 0);
+
+    EXPECT_EQ(TestLauf_Meldungen(lauf),
+              std::vector<std::string>{"Lza_M_A_Ermitteln | Db_AfoSperren | -54"});
+    EXPECT_EQ(TestLauf_Zeilen("SELECT NzaApk, NzaApp, NzaErf FROM Nrd590Nza WHERE NzaSa = 5"),
+              (std::vector<std::string>{"A-1|00010|ALT", "A-2|00010|ALT", "A-2|00020|Quivar",
+                                        "A-3|00010|ALT"}));
 }
 
 // The session is lost during a run (the server restarted it, an operator
