@@ -31,6 +31,8 @@ int64_t afoSchluessel(const char* apk, const char* app)
     return static_cast<int64_t>(h);
 }
 
+bool g_verlustGemeldet = false;  // of the session since the last connect
+
 int32_t ohneSitzung()
 {
     sql::Status().setzen(sql::kNichtVerbunden);
@@ -66,6 +68,7 @@ int32_t dbConnect()
 
 int32_t Db_Verbinden(std::string_view login, std::string_view passwort, std::string_view dienst)
 {
+    g_verlustGemeldet = false;
     int32_t st = sql::Verbinden(login, passwort, dienst);
     if (st != sql::kOk)
         return st;
@@ -111,4 +114,18 @@ void Db_FehlerBeobachten()
 int32_t Db_ErsterFehler()
 {
     return sql::Status().ersterFehler;
+}
+
+bool Db_VerbindungVerloren()
+{
+    sql::Sitzung* s = sql::Aktuell();
+    return s == nullptr || !s->verbunden();
+}
+
+bool Db_VerlustMelden()
+{
+    if (g_verlustGemeldet || !Db_VerbindungVerloren())
+        return false;
+    g_verlustGemeldet = true;
+    return true;
 }

@@ -26,6 +26,16 @@ int32_t dbRollback();
 void Db_FehlerBeobachten();
 int32_t Db_ErsterFehler();
 
+// Whether the run's session is lost: its server ended it (a restart, a
+// terminated session, a broken network; the statements then fail with -3113),
+// or there is none (-3114). Nothing more can succeed on it. An SQLite
+// session, a file, is never lost.
+bool Db_VerbindungVerloren();
+// True to the first caller that asks once the session is lost, false before
+// and after: the loss is reported once, not by every step that meets it. A
+// connect starts anew.
+bool Db_VerlustMelden();
+
 // The turn of an order operation: while one session holds it, no other
 // session on the same database, of this installation or another, evaluates
 // the operation. Db_AfoSperren waits for it at most the lock bound and then

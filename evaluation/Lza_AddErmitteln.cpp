@@ -111,19 +111,20 @@ void hinzufuegen(MelSatz neu)
     Get_DatumZeit(zeitstempel, leer, 4);
     // As in the full evaluation: rows left under this timestamp would
     // collide with this evaluation's rows, so they go first.
-    Mlt_M_A_Loeschen(zeitstempel);
+    if (Mlt_M_A_Loeschen(zeitstempel) < 0)
+        return;
 
     // The start message: the newest "A01" or "A03" at or before the new one.
     int32_t st = Mel_PrfRdBck_MA_Open(neu.KeyApl, neu.KeyApk, neu.KeyApp, neu.KeyDat, neu.KeyUhr,
                                       neu.KeySek);
     if (st != 0) {
-        Lza_Melden("Mel_PrfRdBck_MA_Open", "Fehler: Cursor Open", st);
+        Lza_Melden("Mel_PrfRdBck_MA_Open", kCursorOpen, st);
         return;
     }
     st = Mel_PrfRdBck_MA_Read(neu);
     Mel_PrfRdBck_MA_Close();
     if (st != 0) {
-        Lza_Melden("Mel_PrfRdBck_MA_Read", "Fehler: Cursor Read", st);
+        Lza_Melden("Mel_PrfRdBck_MA_Read", kCursorRead, st);
         return;
     }
     Lza_AddModus = 1;
@@ -137,13 +138,21 @@ void hinzufuegen(MelSatz neu)
     Text_Setzen(objekt.NzaDtmUhr, neu.KeyUhr);
     Text_Setzen(objekt.NzaPnr, "        ");
 
-    if (Mlt_MAVon_Meldung(zeitstempel, objekt, lfn) != 0) {
-        Mlt_M_A_BDE(zeitstempel, objekt, lfn);
-        Mlt_M_A_Auswerten(zeitstempel, objekt);
+    // As in the full evaluation, a failed read ends the stretch: nothing is
+    // added from an incomplete time line.
+    st = Mlt_MAVon_Meldung(zeitstempel, objekt, lfn);
+    if (st != 0) {
+        if (st > 0) {
+            st = Mlt_M_A_BDE(zeitstempel, objekt, lfn);
+            if (st == 0)
+                st = Mlt_M_A_Auswerten(zeitstempel, objekt);
+        }
         Mlt_M_A_Loeschen(zeitstempel);
-        Text_Setzen(objekt.NzaErf, kProgramm);
-        Add_LaufZt_Apl(objekt);
-        Add_LaufZt_Ges(objekt);
+        if (st == 0) {
+            Text_Setzen(objekt.NzaErf, kProgramm);
+            Add_LaufZt_Apl(objekt);
+            Add_LaufZt_Ges(objekt);
+        }
     }
     Lza_AddModus = 0;
 }

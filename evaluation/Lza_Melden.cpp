@@ -1,13 +1,24 @@
 #include "evaluation/Lza_Melden.h"
 
 #include "base/Msg.h"
+#include "db/DbDb.h"
 
 void Lza_Melden(const char* funktion, const char* text, int32_t code)
 {
+    // Once the session is lost every step fails the same way: the first
+    // record tells the loss, and the modes end (Lza_Ermitteln).
+    if (code < 0 && Db_VerbindungVerloren() && !Db_VerlustMelden())
+        return;
     MsgSatz m{};
     m.Funktion = funktion;
     m.Message = text;
     m.MsgArt = FMSG;
     m.ErrorCode = code;
     Msg_Schreiben(&m);
+}
+
+int32_t Lza_LeseFehler(const char* funktion, const char* text, int32_t code)
+{
+    Lza_Melden(funktion, text, code);
+    return code;
 }

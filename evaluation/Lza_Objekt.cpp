@@ -5,8 +5,12 @@
 // and day records), removes the time line, and writes two totals: kind 5 of
 // the object, summed from its kind-4 records, and kind 8 of the order
 // operation, summed from the kind-5 records of all its work places. Totals
-// add stored durations in whole seconds. Every failure is logged and the
-// evaluation goes on; nothing is reported to the caller.
+// add stored durations in whole seconds. Every failure is logged; nothing is
+// reported to the caller. A failed write leaves its row and the evaluation
+// goes on. A read that fails (a negative status, not "no row") ends the
+// evaluation there, its time line removed: no record or total is built
+// without what the read should have delivered, and a rerun repairs the
+// object.
 #include "evaluation/Lza_Objekt.h"
 
 #include "base/Datum.h"
@@ -38,19 +42,44 @@ NzaSatz schluessel(int32_t sa, const char* apl, const char* apk, const char* app
     return k;
 }
 
+// One of the two cursors over Nrd590Nza, with the names of its steps.
+struct NzaCursor {
+    int32_t (*oeffnen)(const NzaSatz& k);
+    int32_t (*lesen)(NzaSatz& k);
+    int32_t (*schliessen)();
+    const char* oeffnenName;
+    const char* lesenName;
+};
+
+const NzaCursor kAplApkApp{Nza_SA_AplApkApp_Open, Nza_SA_AplApkApp_Read, Nza_SA_AplApkApp_Close,
+                           "Nza_SA_AplApkApp_Open", "Nza_SA_AplApkApp_Read"};
+const NzaCursor kApkApp{Nza_SA_ApkApp_Open, Nza_SA_ApkApp_Read, Nza_SA_ApkApp_Close,
+                        "Nza_SA_ApkApp_Open", "Nza_SA_ApkApp_Read"};
+
+// Hands every row the cursor delivers for key k to zeile (into k), then
+// closes it. Returns 0 or the negative status of the step that failed
+// (logged).
+template <class Zeile>
+int32_t jedeZeile(NzaSatz k, const NzaCursor& c, Zeile zeile)
+{
+    int32_t st = c.oeffnen(k);
+    if (st != 0)
+        return Lza_LeseFehler(c.oeffnenName, kCursorOpen, st);
+    while ((st = c.lesen(k)) == 0)
+        zeile(k);
+    c.schliessen();
+    return st < 0 ? Lza_LeseFehler(c.lesenName, kCursorRead, st) : 0;
+}
+
 // Deletes row by row what a cursor delivers, each delete committing while
 // the cursor stays open.
-template <class Oeffnen, class Lesen, class Schliessen>
-void zeilenLoeschen(NzaSatz k, Oeffnen oeffnen, Lesen lesen, Schliessen schliessen, const char* text)
+int32_t zeilenLoeschen(NzaSatz k, const NzaCursor& c, const char* text)
 {
-    if (oeffnen(k) != 0)
-        return;
-    while (lesen(k) == 0) {
-        int32_t st = Nza_PKeyDel(k);
+    return jedeZeile(k, c, [text](const NzaSatz& zeile) {
+        int32_t st = Nza_PKeyDel(zeile);
         if (st != 0)
             Lza_Melden("Nza_M_A_Loeschen", text, st);
-    }
-    schliessen();
+    });
 }
 
 void zahlenLeeren(NzaSatz& r)
@@ -72,14 +101,16 @@ void summieren(NzaSatz& summe, const NzaSatz& zeile)
         summe.*spalte = Dauer_Addieren(summe.*spalte, zeile.*spalte);
 }
 
-// The part number of the record's order; empty when the order header cannot
-// be read (the failed read clears it).
-void teilenummer(const NzaSatz& r, char (&tnr)[21])
+// The part number of the record's order; empty when the order has no header
+// (the read that finds none clears it). Returns the read's status; a failed
+// read is logged under the routine's name.
+int32_t teilenummer(const NzaSatz& r, char (&tnr)[21], const char* funktion)
 {
     ApkSatz apk;
     Text_Setzen(apk.ApkApk, r.NzaApk);
-    Apk_PKeyReadk(apk);
+    int32_t st = Apk_PKeyReadk(apk);
     Text_Setzen(tnr, apk.ApkTnr);
+    return st < 0 ? Lza_LeseFehler(funktion, "Apk_PKeyReadk", st) : st;
 }
 
 // The fields both totals share: kind, person, program, markers, part number.
@@ -96,7 +127,8 @@ void summenKopf(NzaSatz& r, int32_t sa, const char (&tnr)[21])
 // The evaluation proper, in its turn.
 void auswerten(MelSatz job)
 {
-    Nza_M_A_Loeschen(job);
+    if (Nza_M_A_Loeschen(job) < 0)
+        return;
 
     char zeitstempel[15];
     char leer[7];
@@ -105,7 +137,8 @@ void auswerten(MelSatz job)
     // only be left by an earlier evaluation of this session in the same
     // second that could not delete them: they would collide with this
     // evaluation's rows, so they go first.
-    Mlt_M_A_Loeschen(zeitstempel);
+    if (Mlt_M_A_Loeschen(zeitstempel) < 0)
+        return;
     Lza_AddModus = 0;
 
     NzaSatz objekt{};
@@ -119,12 +152,18 @@ void auswerten(MelSatz job)
 
     // Without a message in the work table the old records are gone and
     // nothing new is written.
-    if (Mlt_M_A_Meldung(zeitstempel, objekt, lfn) == 0)
+    int32_t st = Mlt_M_A_Meldung(zeitstempel, objekt, lfn);
+    if (st == 0)
         return;
-    Mlt_M_A_BDE(zeitstempel, objekt, lfn);
-    Mlt_M_A_Auswerten(zeitstempel, objekt);
+    if (st > 0) {
+        st = Mlt_M_A_BDE(zeitstempel, objekt, lfn);
+        if (st == 0)
+            st = Mlt_M_A_Auswerten(zeitstempel, objekt);
+    }
+    // The time line goes whether or not it was complete.
     Mlt_M_A_Loeschen(zeitstempel);
-    Nza_M_A_LaufzeitApl(objekt);
+    if (st < 0 || Nza_M_A_LaufzeitApl(objekt) < 0)
+        return;
     Nza_M_A_LaufzeitGesamt(job);
 }
 
@@ -135,42 +174,46 @@ void Lza_M_A_Ermitteln(MelSatz job)
     Lza_AfoZug(job, "Lza_M_A_Ermitteln", auswerten);
 }
 
-void Nza_M_A_Loeschen(MelSatz job)
+int32_t Nza_M_A_Loeschen(MelSatz job)
 {
     if (Nzm_Art5Aktiv()) {
         int32_t st = Nza_SA_Del(schluessel(3, job.KeyApl, job.KeyApk, job.KeyApp));
         if (st != 0)
             Lza_Melden("Nza_M_A_Loeschen", "Nza_SA_Del (SA_C)", st);
     }
-    zeilenLoeschen(schluessel(4, job.KeyApl, job.KeyApk, job.KeyApp), Nza_SA_AplApkApp_Open,
-                   Nza_SA_AplApkApp_Read, Nza_SA_AplApkApp_Close, "Nza_PKeyDel (SA_D)");
-    zeilenLoeschen(schluessel(5, job.KeyApl, job.KeyApk, job.KeyApp), Nza_SA_AplApkApp_Open,
-                   Nza_SA_AplApkApp_Read, Nza_SA_AplApkApp_Close, "Nza_PKeyDel (SA_E)");
+    int32_t st = zeilenLoeschen(schluessel(4, job.KeyApl, job.KeyApk, job.KeyApp), kAplApkApp,
+                                "Nza_PKeyDel (SA_D)");
+    if (st == 0)
+        st = zeilenLoeschen(schluessel(5, job.KeyApl, job.KeyApk, job.KeyApp), kAplApkApp,
+                            "Nza_PKeyDel (SA_E)");
     // Every kind-8 row of the order operation, whatever its work place field.
-    zeilenLoeschen(schluessel(8, job.KeyApl, job.KeyApk, job.KeyApp), Nza_SA_ApkApp_Open,
-                   Nza_SA_ApkApp_Read, Nza_SA_ApkApp_Close, "Nza_PKeyDel (SA_H)");
+    if (st == 0)
+        st = zeilenLoeschen(schluessel(8, job.KeyApl, job.KeyApk, job.KeyApp), kApkApp,
+                            "Nza_PKeyDel (SA_H)");
+    return st;
 }
 
-void Nza_M_A_LaufzeitApl(NzaSatz r)
+int32_t Nza_M_A_LaufzeitApl(NzaSatz r)
 {
     char tnr[21];
-    teilenummer(r, tnr);
+    int32_t st = teilenummer(r, tnr, "Nza_M_A_LaufzeitApl(SA_E)");
+    if (st < 0)
+        return st;
     summenKopf(r, 5, tnr);
-    Nza_LaufzeitAplSumme(r);
-    int32_t st = Nza_PKeyIns(r);
+    st = Nza_LaufzeitAplSumme(r);
+    if (st < 0)
+        return st;
+    st = Nza_PKeyIns(r);
     if (st != 0)
         Lza_Melden("Nza_M_A_LaufzeitApl(SA_E)", "Nza_PKeyIns", st);
+    return 0;
 }
 
-void Nza_LaufzeitAplSumme(NzaSatz& r)
+int32_t Nza_LaufzeitAplSumme(NzaSatz& r)
 {
     zahlenLeeren(r);
-    NzaSatz k = schluessel(4, r.NzaApl, r.NzaApk, r.NzaApp);
-    if (Nza_SA_AplApkApp_Open(k) != 0)
-        return;
-    while (Nza_SA_AplApkApp_Read(k) == 0)
-        summieren(r, k);
-    Nza_SA_AplApkApp_Close();
+    return jedeZeile(schluessel(4, r.NzaApl, r.NzaApk, r.NzaApp), kAplApkApp,
+                     [&r](const NzaSatz& zeile) { summieren(r, zeile); });
 }
 
 void Nza_M_A_LaufzeitGesamt(MelSatz job)
@@ -178,7 +221,8 @@ void Nza_M_A_LaufzeitGesamt(MelSatz job)
     NzaSatz t{};
     Text_Setzen(t.NzaApk, job.KeyApk);
     char tnr[21];
-    teilenummer(t, tnr);
+    if (teilenummer(t, tnr, "Nza_M_A_LaufzeitGesamt") < 0)
+        return;
     AppSatz app;
     Text_Setzen(app.AppApk, job.KeyApk);
     Text_Setzen(app.AppApp, job.KeyApp);
@@ -190,28 +234,25 @@ void Nza_M_A_LaufzeitGesamt(MelSatz job)
     summenKopf(t, 8, tnr);
     Text_Setzen(t.NzaApl, "          ");
     Text_Setzen(t.NzaApp, job.KeyApp);
-    Nza_LaufzeitGesamtSumme(t);
+    if (Nza_LaufzeitGesamtSumme(t) < 0)
+        return;
     st = Nza_PKeyIns(t);
     if (st != 0)
         Lza_Melden("Nza_M_A_LaufzeitGesamt", "Nza_PKeyIns", st);
 }
 
-void Nza_LaufzeitGesamtSumme(NzaSatz& t)
+int32_t Nza_LaufzeitGesamtSumme(NzaSatz& t)
 {
     zahlenLeeren(t);
-    NzaSatz k = schluessel(5, "", t.NzaApk, t.NzaApp);
-    if (Nza_SA_ApkApp_Open(k) != 0)
-        return;
     bool erste = true;
-    while (Nza_SA_ApkApp_Read(k) == 0) {
+    return jedeZeile(schluessel(5, "", t.NzaApk, t.NzaApp), kApkApp, [&](const NzaSatz& zeile) {
         if (erste) {
-            Text_Setzen(t.NzaDtmDat, k.NzaDtmDat);
-            Text_Setzen(t.NzaDtmUhr, k.NzaDtmUhr);
+            Text_Setzen(t.NzaDtmDat, zeile.NzaDtmDat);
+            Text_Setzen(t.NzaDtmUhr, zeile.NzaDtmUhr);
             erste = false;
         }
-        summieren(t, k);
-        Text_Setzen(t.NzaEdtDat, k.NzaEdtDat);
-        Text_Setzen(t.NzaEdtUhr, k.NzaEdtUhr);
-    }
-    Nza_SA_ApkApp_Close();
+        summieren(t, zeile);
+        Text_Setzen(t.NzaEdtDat, zeile.NzaEdtDat);
+        Text_Setzen(t.NzaEdtUhr, zeile.NzaEdtUhr);
+    });
 }

@@ -2,6 +2,8 @@
 // earlier results and the two totals.
 #pragma once
 
+#include <cstdint>
+
 #include "db/DbMel/DbMelSatz.h"
 
 // Evaluates the object of the job record (KeyApl, KeyApk, KeyApp, KeyTnr).
@@ -9,15 +11,20 @@ void Lza_M_A_Ermitteln(MelSatz job);
 
 // Deletes the object's records of earlier runs: kind 3 (when kind 5 is
 // switched on), 4 and 5 of the object, kind 8 of the order operation.
-void Nza_M_A_Loeschen(MelSatz job);
+// Returns 0, or the negative status of a cursor step that failed (logged):
+// the kinds after it are not deleted, and the evaluation ends.
+int32_t Nza_M_A_Loeschen(MelSatz job);
 
-// The kind-5 total of the object from a copy of its object record.
-void Nza_M_A_LaufzeitApl(NzaSatz objekt);
+// The kind-5 total of the object from a copy of its object record. Returns
+// 0, or the negative status of a read that failed (logged; no total).
+int32_t Nza_M_A_LaufzeitApl(NzaSatz objekt);
 // Zeroes the record's numbers and sums the object's kind-4 records into it.
-void Nza_LaufzeitAplSumme(NzaSatz& summe);
+// Returns 0 or the negative status of the cursor step that failed (logged).
+int32_t Nza_LaufzeitAplSumme(NzaSatz& summe);
 
 // The kind-8 total of the order operation, when it exists in Nrd504App.
 void Nza_M_A_LaufzeitGesamt(MelSatz job);
 // Zeroes the record's numbers and sums the operation's kind-5 records into
-// it; begin from the first, end from the last of them.
-void Nza_LaufzeitGesamtSumme(NzaSatz& summe);
+// it; begin from the first, end from the last of them. Returns 0 or the
+// negative status of the cursor step that failed (logged).
+int32_t Nza_LaufzeitGesamtSumme(NzaSatz& summe);

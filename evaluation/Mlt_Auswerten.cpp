@@ -8,7 +8,9 @@
 // record, the interruption end the interruption record, and each change of
 // calendar day and the end of the walk write the day record of what was
 // booked outside presence periods. An interval across midnight counts for
-// the day it began on: the day check comes after the handler.
+// the day it began on: the day check comes after the handler. A row that
+// cannot be read, or a record whose reads fail, ends the walk without the
+// records still to come.
 #include "evaluation/Mlt_Auswerten.h"
 
 #include <cstdio>
@@ -16,6 +18,7 @@
 
 #include "base/Datum.h"
 #include "db/DbMel/Mlt.h"
+#include "evaluation/Lza_Melden.h"
 #include "evaluation/Nza_Dauer.h"
 #include "evaluation/Nza_Schreiber.h"
 #include "evaluation/Nzm.h"
@@ -126,32 +129,36 @@ void Mlt_ZeitBuchen(LzaZustand& zustand)
     }
 }
 
-void Mlt_KM(LzaZustand& z, MltSatz zeile)
+int32_t Mlt_KM(LzaZustand& z, MltSatz zeile)
 {
     zeitSetzen(z.KommenDat, z.KommenUhr, zeile);
     beginn(z, zeile);
     z.Anwesend = 1;
+    return 0;
 }
 
-void Mlt_RB(LzaZustand& z, MltSatz zeile)
+int32_t Mlt_RB(LzaZustand& z, MltSatz zeile)
 {
     beginn(z, zeile);
     z.Ruesten = 1;
+    return 0;
 }
 
-void Mlt_AB(LzaZustand& z, MltSatz zeile)
+int32_t Mlt_AB(LzaZustand& z, MltSatz zeile)
 {
     beginn(z, zeile);
     z.Arbeit = 1;
+    return 0;
 }
 
-void Mlt_BP(LzaZustand& z, MltSatz zeile)
+int32_t Mlt_BP(LzaZustand& z, MltSatz zeile)
 {
     beginn(z, zeile);
     z.Pause = 1;
+    return 0;
 }
 
-void Mlt_AU(LzaZustand& z, MltSatz zeile)
+int32_t Mlt_AU(LzaZustand& z, MltSatz zeile)
 {
     beginn(z, zeile);
     std::memset(z.UbgSek, 0, sizeof z.UbgSek);
@@ -159,9 +166,10 @@ void Mlt_AU(LzaZustand& z, MltSatz zeile)
     zeitSetzen(z.UbgVonDat, z.UbgVonUhr, zeile);
     Text_Setzen(z.UbgGrund, zeile.MltUbg);
     z.Unterbrochen = 1;
+    return 0;
 }
 
-void Mlt_GH(LzaZustand& z, MltSatz zeile)
+int32_t Mlt_GH(LzaZustand& z, MltSatz zeile)
 {
     zeitSetzen(z.GehenDat, z.GehenUhr, zeile);
     if (keinFlag(z))
@@ -169,9 +177,10 @@ void Mlt_GH(LzaZustand& z, MltSatz zeile)
     endeOhneFlag(z, zeile, z.Anwesend);
     bisBuchen(z, zeile);
     const int32_t* a = z.AnwSek;
+    int32_t st = 0;
     if (a[Anw::NzaNza] > 0 || a[Anw::NzaBzA] > 0 || a[Anw::NzaUza] > 0 || a[Anw::NzaNzr] > 0 ||
         a[Anw::NzaBzr] > 0)
-        Nza_ArbeitsGangSatz(z, zeile);
+        st = Nza_ArbeitsGangSatz(z, zeile);
     // Without work or setup running nothing is booked before the start moves
     // again, so it may stay.
     if (z.Arbeit == 1 || z.Ruesten == 1)
@@ -181,41 +190,47 @@ void Mlt_GH(LzaZustand& z, MltSatz zeile)
         z.SumSek[i] += z.AnwSek[i];
         z.AnwSek[i] = 0;
     }
+    return st;
 }
 
-void Mlt_RE(LzaZustand& z, MltSatz zeile)
+int32_t Mlt_RE(LzaZustand& z, MltSatz zeile)
 {
     flagEnde(z, zeile, z.Ruesten);
+    return 0;
 }
 
 // AT ends work exactly as AE does.
-void Mlt_AE(LzaZustand& z, MltSatz zeile)
+int32_t Mlt_AE(LzaZustand& z, MltSatz zeile)
 {
     flagEnde(z, zeile, z.Arbeit);
+    return 0;
 }
 
-void Mlt_EP(LzaZustand& z, MltSatz zeile)
+int32_t Mlt_EP(LzaZustand& z, MltSatz zeile)
 {
     flagEnde(z, zeile, z.Pause);
+    return 0;
 }
 
-void Mlt_AW(LzaZustand& z, MltSatz zeile)
+int32_t Mlt_AW(LzaZustand& z, MltSatz zeile)
 {
     endeOhneFlag(z, zeile, z.Unterbrochen);
     zeitSetzen(z.UbgBisDat, z.UbgBisUhr, zeile);
     bisBuchen(z, zeile);
+    int32_t st = 0;
     if (Nzm_Art5Aktiv())
-        Nza_SA_C_Ins(z, zeile);
+        st = Nza_SA_C_Ins(z, zeile);
     zeitSetzen(z.VonDat, z.VonUhr, zeile);
     Text_Setzen(z.UbgGrund, "    ");
     z.Unterbrochen = 0;
+    return st;
 }
 
 namespace {
 
 struct Handler {
     const char* art;
-    void (*f)(LzaZustand&, MltSatz);
+    int32_t (*f)(LzaZustand&, MltSatz);
 };
 
 const Handler kHandler[] = {
@@ -225,7 +240,7 @@ const Handler kHandler[] = {
 
 }  // namespace
 
-void Mlt_M_A_Auswerten(const char* zeitstempel, NzaSatz& objekt)
+int32_t Mlt_M_A_Auswerten(const char* zeitstempel, NzaSatz& objekt)
 {
     LzaZustand z;
     Lza_ZustandLeeren(z);
@@ -233,25 +248,36 @@ void Mlt_M_A_Auswerten(const char* zeitstempel, NzaSatz& objekt)
     char tag[9];
     Text_Setzen(tag, std::string_view(zeitstempel, ::strnlen(zeitstempel, 8)));
 
-    if (Mlt_ErfDat_Open(kProgramm, zeitstempel) == 0) {
-        MltSatz zeile{};
-        while (Mlt_ErfDat_Read(zeile) == 0) {
-            for (const Handler& h : kHandler) {
-                if (std::strcmp(zeile.MltObj, h.art) == 0) {
-                    h.f(z, zeile);
-                    break;
-                }
-            }
-            if (std::strcmp(zeile.MltMdtDat, tag) != 0) {
-                Nza_WriteDummy(objekt, tag);
-                std::memset(LzaTagesZustand.AnwSek, 0, sizeof LzaTagesZustand.AnwSek);
-                Text_Setzen(tag, zeile.MltMdtDat);
+    int32_t st = Mlt_ErfDat_Open(kProgramm, zeitstempel);
+    if (st != 0)
+        return Lza_LeseFehler("Mlt_ErfDat_Open", kCursorOpen, st);
+    MltSatz zeile{};
+    // A record that could not be built, or a row that could not be read,
+    // ends the walk: what follows would rest on an incomplete time line.
+    int32_t fehler = 0;
+    while (fehler == 0 && (st = Mlt_ErfDat_Read(zeile)) == 0) {
+        for (const Handler& h : kHandler) {
+            if (std::strcmp(zeile.MltObj, h.art) == 0) {
+                fehler = h.f(z, zeile);
+                break;
             }
         }
-        Mlt_ErfDat_Close();
+        if (fehler == 0 && std::strcmp(zeile.MltMdtDat, tag) != 0) {
+            fehler = Nza_WriteDummy(objekt, tag);
+            std::memset(LzaTagesZustand.AnwSek, 0, sizeof LzaTagesZustand.AnwSek);
+            Text_Setzen(tag, zeile.MltMdtDat);
+        }
     }
-    Nza_WriteDummy(objekt, tag);
+    Mlt_ErfDat_Close();
+    if (fehler != 0)
+        return fehler;
+    if (st < 0)
+        return Lza_LeseFehler("Mlt_ErfDat_Read", kCursorRead, st);
+    st = Nza_WriteDummy(objekt, tag);
+    if (st < 0)
+        return st;
 
     for (int i = 0; i < Anw::Anzahl; ++i)
         objekt.*kNzaDauer[i] = Dauer_AusSekunden(z.SumSek[i] + LzaTagesZustand.SumSek[i]);
+    return 0;
 }

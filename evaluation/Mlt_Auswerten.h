@@ -8,20 +8,24 @@
 // Walks the work-table rows of the evaluation `zeitstempel` and writes the
 // presence-period, interruption and day records; leaves the object's totals
 // in the 18 duration columns of `objekt` and changes nothing else of it.
-void Mlt_M_A_Auswerten(const char* zeitstempel, NzaSatz& objekt);
+// Returns 0, or the negative status of the read that ended the walk early
+// (logged): the work-table cursor's, or one a record needed; the totals are
+// then not set.
+int32_t Mlt_M_A_Auswerten(const char* zeitstempel, NzaSatz& objekt);
 
 // Books the interval from Von to Bis into the accumulators that the flags
 // select: of the state itself while a presence period is open, else of the
 // day state.
 void Mlt_ZeitBuchen(LzaZustand& zustand);
 
-void Mlt_KM(LzaZustand& zustand, MltSatz zeile);
-void Mlt_GH(LzaZustand& zustand, MltSatz zeile);
-void Mlt_RB(LzaZustand& zustand, MltSatz zeile);
-void Mlt_RE(LzaZustand& zustand, MltSatz zeile);
-void Mlt_AB(LzaZustand& zustand, MltSatz zeile);
-void Mlt_AE(LzaZustand& zustand, MltSatz zeile);  // AE and AT
-void Mlt_BP(LzaZustand& zustand, MltSatz zeile);
-void Mlt_EP(LzaZustand& zustand, MltSatz zeile);
-void Mlt_AU(LzaZustand& zustand, MltSatz zeile);
-void Mlt_AW(LzaZustand& zustand, MltSatz zeile);
+// The handlers return 0, or the negative status of a record's failed read.
+int32_t Mlt_KM(LzaZustand& zustand, MltSatz zeile);
+int32_t Mlt_GH(LzaZustand& zustand, MltSatz zeile);
+int32_t Mlt_RB(LzaZustand& zustand, MltSatz zeile);
+int32_t Mlt_RE(LzaZustand& zustand, MltSatz zeile);
+int32_t Mlt_AB(LzaZustand& zustand, MltSatz zeile);
+int32_t Mlt_AE(LzaZustand& zustand, MltSatz zeile);  // AE and AT
+int32_t Mlt_BP(LzaZustand& zustand, MltSatz zeile);
+int32_t Mlt_EP(LzaZustand& zustand, MltSatz zeile);
+int32_t Mlt_AU(LzaZustand& zustand, MltSatz zeile);
+int32_t Mlt_AW(LzaZustand& zustand, MltSatz zeile);

@@ -11,7 +11,11 @@
 // booking message comes before a made-up row of the same second in the walk.
 // The copy takes its messages from the cursor its caller names: all of the
 // object's (Mlt_M_A_Meldung) or those of a window (the add mode's
-// Mlt_MAVon_Meldung).
+// Mlt_MAVon_Meldung). A read that fails (a negative status: a cursor of
+// the messages, of the shift model and its breaks, the work place, the base
+// calendar) is logged and ends the time line there, with its status: a walk
+// over a time line without the shift or break times it should hold would
+// book wrong records. No row found is no failure.
 #include "evaluation/Mlt_Zeitlinie.h"
 
 #include <cstring>
@@ -59,23 +63,28 @@ bool ist(const char* text, const char* wert)
     return std::strcmp(text, wert) == 0;
 }
 
-// The day itself, or the calendar day after it.
-void tagOderFolgetag(char (&ziel)[9], const char* tag, bool folgetag)
+// The day itself, or the calendar day after it. Returns the status of the
+// calendar read (0 without one).
+int32_t tagOderFolgetag(char (&ziel)[9], const char* tag, bool folgetag)
 {
     Text_Setzen(ziel, tag);
-    if (folgetag)
-        Kal_Tage(2, 1, tag, ziel);
+    return folgetag ? Kal_Tage(2, 1, tag, ziel) : 0;
 }
 
 // Writes the corner rows of every day-cursor row of one assignment query.
-// Returns whether the cursor delivered a row.
-bool schichtTag(const char* zeitstempel, NzaSatz& kopie, const char* tag, int32_t& lfn,
-                AemSatz& aem)
+// Returns 0 or the negative status of a failed read; `geliefert` tells
+// whether the cursor delivered a row.
+int32_t schichtTag(const char* zeitstempel, NzaSatz& kopie, const char* tag, int32_t& lfn,
+                   AemSatz& aem, bool& geliefert)
 {
-    bool geliefert = false;
-    if (Aem_Tag_Open(aem) != 0)
-        return false;
-    while (Aem_Tag_Read(aem) == 0) {
+    geliefert = false;
+    int32_t st = Aem_Tag_Open(aem);
+    if (st < 0)
+        return Lza_LeseFehler("Aem_Tag_Open", kCursorOpen, st);
+    if (st != 0)
+        return 0;
+    int32_t fehler = 0;
+    while (fehler == 0 && (st = Aem_Tag_Read(aem)) == 0) {
         geliefert = true;
         kopie.NzaWoc = aem.BakWch;
         kopie.NzaWtg = aem.BakWtg;
@@ -83,10 +92,12 @@ bool schichtTag(const char* zeitstempel, NzaSatz& kopie, const char* tag, int32_
         Text_Setzen(kopie.NzaJwo, std::string_view(kopie.NzaDtmDat, ::strnlen(kopie.NzaDtmDat, 4)));
         Text_Setzen(kopie.NzaEmo, aem.AemEmo);
         Text_Setzen(kopie.NzaTtp, aem.KalBtp);
-        BDE_Eckwerte(zeitstempel, kopie, tag, lfn);
+        fehler = BDE_Eckwerte(zeitstempel, kopie, tag, lfn);
     }
     Aem_Tag_Close();
-    return geliefert;
+    if (fehler != 0)
+        return fehler;
+    return st < 0 ? Lza_LeseFehler("Aem_Tag_Read", kCursorRead, st) : 0;
 }
 
 }  // namespace
@@ -105,8 +116,7 @@ int32_t Mlt_MeldungenKopieren(const char* zeitstempel, NzaSatz& objekt, int32_t&
     int32_t st = cursor.oeffnen(objekt);
     if (st != 0) {
         // The object's old records are gone already: say why nothing follows.
-        Lza_Melden(cursor.oeffnenName, kCursorOpen, st);
-        return 0;
+        return Lza_LeseFehler(cursor.oeffnenName, kCursorOpen, st);
     }
     int32_t ergebnis = 0;
     bool offen = false;  // one flag for work and setup together
@@ -136,8 +146,11 @@ int32_t Mlt_MeldungenKopieren(const char* zeitstempel, NzaSatz& objekt, int32_t&
         }
         st = cursor.lesen(m);
     }
-    if (st < 0)
-        Lza_Melden(cursor.lesenName, kCursorRead, st);
+    if (st < 0) {
+        // The messages behind the failed read are missing from the time line.
+        cursor.schliessen();
+        return Lza_LeseFehler(cursor.lesenName, kCursorRead, st);
+    }
     // The read that ended the cursor left the texts of the last message in m.
     if (gelesen) {
         if (!offen) {
@@ -160,36 +173,48 @@ int32_t Mlt_MeldungenKopieren(const char* zeitstempel, NzaSatz& objekt, int32_t&
     return ergebnis;
 }
 
-void Mlt_M_A_BDE(const char* zeitstempel, NzaSatz kopie, int32_t& lfn)
+int32_t Mlt_M_A_BDE(const char* zeitstempel, NzaSatz kopie, int32_t& lfn)
 {
     char tag[9];
     Text_Setzen(tag, kopie.NzaDtmDat);
-    Kal_Tage(2, -1, tag, tag);
+    int32_t st = Kal_Tage(2, -1, tag, tag);
+    if (st < 0)
+        return Lza_LeseFehler("Mlt_M_A_BDE", "Bak_DatumPlusReadk", st);
     while (std::strcmp(tag, kopie.NzaEdtDat) <= 0) {
         AemSatz aem{};
         aem.AemKng = 2;
         Text_Setzen(aem.AemApg, kopie.NzaApl);
         Text_Setzen(aem.KalDtm, tag);
-        if (!schichtTag(zeitstempel, kopie, tag, lfn, aem)) {
+        bool geliefert = false;
+        st = schichtTag(zeitstempel, kopie, tag, lfn, aem, geliefert);
+        if (st < 0)
+            return st;
+        if (!geliefert) {
             // No model of its own that day: the work place group's.
             AplSatz apl{};
             Text_Setzen(apl.AplApl, kopie.NzaApl);
-            int32_t st = Apl_PKeyReadk(apl);
+            st = Apl_PKeyReadk(apl);
             if (st != 0) {
                 Lza_Melden("Mlt_M_A_BDE", "Apl_PKeyReadk", st);
+                if (st < 0)
+                    return st;
             } else {
                 AemSatz gruppe{};
                 gruppe.AemKng = 1;
                 Text_Setzen(gruppe.AemApg, apl.AplApg);
                 Text_Setzen(gruppe.KalDtm, tag);
-                schichtTag(zeitstempel, kopie, tag, lfn, gruppe);
+                st = schichtTag(zeitstempel, kopie, tag, lfn, gruppe, geliefert);
+                if (st < 0)
+                    return st;
             }
         }
         // A base calendar that lacks the next day hands the date back
         // unchanged: end this object's days there rather than repeat one,
         // and report it when days of the span are lost.
         char naechster[9];
-        int32_t st = Kal_Tage(2, 1, tag, naechster);
+        st = Kal_Tage(2, 1, tag, naechster);
+        if (st < 0)
+            return Lza_LeseFehler("Mlt_M_A_BDE", "Bak_DatumPlusReadk", st);
         if (std::strcmp(naechster, tag) <= 0) {
             if (std::strcmp(tag, kopie.NzaEdtDat) < 0)
                 Lza_Melden("Mlt_M_A_BDE", "Bak_DatumPlusReadk", st);
@@ -197,37 +222,53 @@ void Mlt_M_A_BDE(const char* zeitstempel, NzaSatz kopie, int32_t& lfn)
         }
         Text_Setzen(tag, naechster);
     }
+    return 0;
 }
 
-void BDE_Eckwerte(const char* zeitstempel, NzaSatz kopie, const char* tag, int32_t& lfn)
+int32_t BDE_Eckwerte(const char* zeitstempel, NzaSatz kopie, const char* tag, int32_t& lfn)
 {
-    if (Emo_Pms_Open(kopie.NzaEmo, kopie.NzaTtp, tag) != 0)
-        return;
+    int32_t st = Emo_Pms_Open(kopie.NzaEmo, kopie.NzaTtp, tag);
+    if (st < 0)
+        return Lza_LeseFehler("Emo_Pms_Open", kCursorOpen, st);
+    if (st != 0)
+        return 0;
     EmoSatz emo{};
     // One corner row: a time that is not later than the shift's begin falls
-    // on the next day (equality included).
+    // on the next day (equality included). Returns the status of the
+    // calendar read for the next day.
     auto ecke = [&](const char* art, int32_t minuten, const char* funktion) {
         MltSatz z;
         Mlt_BDE_Satz(z, kopie, emo.EmoTxt, zeitstempel);
         z.MltLfn = ++lfn;
-        tagOderFolgetag(z.MltMdtDat, tag, minuten <= emo.EmoBeg && std::strcmp(art, "KM") != 0);
+        int32_t kal = tagOderFolgetag(z.MltMdtDat, tag,
+                                      minuten <= emo.EmoBeg && std::strcmp(art, "KM") != 0);
+        if (kal < 0)
+            return Lza_LeseFehler("BDE_Eckwerte", "Bak_DatumPlusReadk", kal);
         Minuten_Hhmmss(minuten, z.MltMdtUhr);
         Text_Setzen(z.MltObj, art);
         schreiben(z, funktion);
+        return 0;
     };
     // Starts at 0, so a shift beginning at 00:00 writes no "KM" and "GH" rows;
     // its breaks still do.
     int32_t letzterBeginn = 0;
-    while (Emo_Pms_Read(emo) == 0) {
+    int32_t fehler = 0;
+    while (fehler == 0 && (st = Emo_Pms_Read(emo)) == 0) {
         if (emo.EmoBeg != letzterBeginn) {
             letzterBeginn = emo.EmoBeg;
-            ecke("KM", emo.EmoBeg, "BDE_Eckwerte: Kommen");
-            ecke("GH", emo.EmoEnd, "BDE_Eckwerte: Gehen");
+            fehler = ecke("KM", emo.EmoBeg, "BDE_Eckwerte: Kommen");
+            if (fehler == 0)
+                fehler = ecke("GH", emo.EmoEnd, "BDE_Eckwerte: Gehen");
         }
-        ecke("BP", emo.PmsBeg, "BDE_Eckwerte: Pausebeginn");
-        ecke("EP", emo.PmsEnd, "BDE_Eckwerte: Pauseende");
+        if (fehler == 0)
+            fehler = ecke("BP", emo.PmsBeg, "BDE_Eckwerte: Pausebeginn");
+        if (fehler == 0)
+            fehler = ecke("EP", emo.PmsEnd, "BDE_Eckwerte: Pauseende");
     }
     Emo_Pms_Close();
+    if (fehler != 0)
+        return fehler;
+    return st < 0 ? Lza_LeseFehler("Emo_Pms_Read", kCursorRead, st) : 0;
 }
 
 void Mlt_BDE_Satz(MltSatz& zeile, NzaSatz kopie, const char* schichttext, const char* zeitstempel)
@@ -252,14 +293,16 @@ void Mlt_BDE_Satz(MltSatz& zeile, NzaSatz kopie, const char* schichttext, const 
     zeile.MltWoc = kopie.NzaWoc;
 }
 
-void Mlt_M_A_Loeschen(const char* zeitstempel)
+int32_t Mlt_M_A_Loeschen(const char* zeitstempel)
 {
     MltSatz schluessel{};
     Text_Setzen(schluessel.MltErf, kProgramm);
     Text_Setzen(schluessel.MltDat, zeitstempel);
-    if (Mlt_ErfDat_Open(schluessel.MltErf, schluessel.MltDat) != 0)
-        return;
-    while (Mlt_ErfDat_Read(schluessel) == 0)
+    int32_t st = Mlt_ErfDat_Open(schluessel.MltErf, schluessel.MltDat);
+    if (st != 0)
+        return Lza_LeseFehler("Mlt_ErfDat_Open", kCursorOpen, st);
+    while ((st = Mlt_ErfDat_Read(schluessel)) == 0)
         Mlt_PKeyDel(schluessel);
     Mlt_ErfDat_Close();
+    return st < 0 ? Lza_LeseFehler("Mlt_ErfDat_Read", kCursorRead, st) : 0;
 }

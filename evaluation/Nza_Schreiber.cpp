@@ -9,7 +9,10 @@
 // The presence-period and day writers look their key up first and update a
 // row that exists (replacing its durations, or adding to them in add mode);
 // the interruption writer only inserts. Every failed write is logged and the
-// walk goes on; a failed lookup or order-header read is not.
+// walk goes on. A lookup or order-header read that finds no row is no
+// failure; one that fails (a negative status) is logged, nothing is written
+// from it, and the writer returns its status: the record would be built
+// without what the read should have delivered, so the walk ends there.
 #include "evaluation/Nza_Schreiber.h"
 
 #include <cstdint>
@@ -33,15 +36,18 @@ void dauernSetzen(NzaSatz& r, const int32_t (&sekunden)[Anw::Anzahl], bool addie
     }
 }
 
-// ApkTnr of the record's order, when the order header can be read.
-bool teilenummer(NzaSatz& r)
+// ApkTnr of the record's order, when the order header can be read; a read
+// that fails is logged under the writer's name. Returns the read's status.
+int32_t teilenummer(NzaSatz& r, const char* funktion)
 {
     ApkSatz apk;
     Text_Setzen(apk.ApkApk, r.NzaApk);
-    if (Apk_PKeyReadk(apk) != 0)
-        return false;
-    Text_Setzen(r.NzaTnr, apk.ApkTnr);
-    return true;
+    int32_t st = Apk_PKeyReadk(apk);
+    if (st == 0)
+        Text_Setzen(r.NzaTnr, apk.ApkTnr);
+    else if (st < 0)
+        Lza_Melden(funktion, "Apk_PKeyReadk", st);
+    return st;
 }
 
 // The fields a presence-period and an interruption record take from their row.
@@ -65,29 +71,37 @@ void ausZeile(NzaSatz& r, int32_t sa, const MltSatz& zeile)
 }
 
 // Updates the stored row of r's key, or inserts r when there is none.
-void schreiben(NzaSatz& r, const int32_t (&sekunden)[Anw::Anzahl], const char* funktionUpd,
-               const char* funktionIns)
+// Returns 0, or the negative status of a read that failed (logged under
+// `funktion`).
+int32_t schreiben(NzaSatz& r, const int32_t (&sekunden)[Anw::Anzahl], const char* funktion,
+                  const char* funktionUpd, const char* funktionIns)
 {
     NzaSatz gelesen = r;
-    if (Nza_PKeyReadk(gelesen) == 0) {
+    int32_t st = Nza_PKeyReadk(gelesen);
+    if (st == 0) {
         dauernSetzen(gelesen, sekunden, Lza_AddModus == 1);
-        int32_t st = Nza_PKeyUpd(gelesen);
+        st = Nza_PKeyUpd(gelesen);
         if (st != 0)
             Lza_Melden(funktionUpd, "Nza_PKeyUpd", st);
-        return;
+        return 0;
     }
+    if (st < 0)
+        return Lza_LeseFehler(funktion, "Nza_PKeyReadk", st);
     // Without an order header the record keeps the part number it came with:
     // none for a presence period, the object's for a day record.
-    teilenummer(r);
+    st = teilenummer(r, funktion);
+    if (st < 0)
+        return st;
     dauernSetzen(r, sekunden, false);
-    int32_t st = Nza_PKeyIns(r);
+    st = Nza_PKeyIns(r);
     if (st != 0)
         Lza_Melden(funktionIns, "Nza_PKeyIns", st);
+    return 0;
 }
 
 }  // namespace
 
-void Nza_ArbeitsGangSatz(LzaZustand& zustand, MltSatz zeile)
+int32_t Nza_ArbeitsGangSatz(LzaZustand& zustand, MltSatz zeile)
 {
     NzaSatz r;
     ausZeile(r, 4, zeile);
@@ -96,10 +110,11 @@ void Nza_ArbeitsGangSatz(LzaZustand& zustand, MltSatz zeile)
     Text_Setzen(r.NzaEdtDat, zustand.GehenDat);
     Text_Setzen(r.NzaEdtUhr, zustand.GehenUhr);
     Text_Setzen(r.NzaUbg, "0000");
-    schreiben(r, zustand.AnwSek, "Nza_ArbeitsGangSatz", "Nza_ArbeitsGangSatz()");
+    return schreiben(r, zustand.AnwSek, "Nza_ArbeitsGangSatz", "Nza_ArbeitsGangSatz",
+                     "Nza_ArbeitsGangSatz()");
 }
 
-void Nza_SA_C_Ins(LzaZustand& zustand, MltSatz zeile)
+int32_t Nza_SA_C_Ins(LzaZustand& zustand, MltSatz zeile)
 {
     NzaSatz r;
     ausZeile(r, 3, zeile);
@@ -108,7 +123,9 @@ void Nza_SA_C_Ins(LzaZustand& zustand, MltSatz zeile)
     Text_Setzen(r.NzaEdtDat, zustand.UbgBisDat);
     Text_Setzen(r.NzaEdtUhr, zustand.UbgBisUhr);
     Text_Setzen(r.NzaUbg, zustand.UbgGrund);
-    teilenummer(r);
+    int32_t st = teilenummer(r, "Nza_SA_C_Ins");
+    if (st < 0)
+        return st;
 
     // Interruption time is booked into the walk state while a presence period
     // is open, into the day state otherwise.
@@ -122,18 +139,19 @@ void Nza_SA_C_Ins(LzaZustand& zustand, MltSatz zeile)
     r.NzaRf1 = Dauer_AusSekunden(ubg[Ubg::NzaRf1]);
     r.NzaUbz = Dauer_AusSekunden(ubg[Ubg::NzaBzu] + ubg[Ubg::NzaRf1] + ubg[Ubg::NzaUzr]);
 
-    int32_t st = Nza_PKeyIns(r);
+    st = Nza_PKeyIns(r);
     if (st != 0)
         Lza_Melden("Nza_SA_C_Ins()", "Nza_PKeyIns", st);
+    return 0;
 }
 
-void Nza_WriteDummy(const NzaSatz& objekt, const char* tag)
+int32_t Nza_WriteDummy(const NzaSatz& objekt, const char* tag)
 {
     int64_t summe = 0;
     for (int32_t s : LzaTagesZustand.AnwSek)
         summe += s;
     if (summe == 0)
-        return;
+        return 0;
 
     // The day record begins as a copy of the object record.
     NzaSatz r = objekt;
@@ -150,10 +168,14 @@ void Nza_WriteDummy(const NzaSatz& objekt, const char* tag)
     Text_Setzen(r.NzaTtp, "0");
     Text_Setzen(r.NzaJwo, "0");
     Text_Setzen(r.NzaErf, kProgramm);
-    schreiben(r, LzaTagesZustand.AnwSek, "Nza_WriteDummy", "Nza_WriteDummy");
+    int32_t st =
+        schreiben(r, LzaTagesZustand.AnwSek, "Nza_WriteDummy", "Nza_WriteDummy", "Nza_WriteDummy");
+    if (st < 0)
+        return st;
 
     if (Lza_AddModus == 1) {
         for (int i = 0; i < Anw::Anzahl; ++i)
             LzaTagesZustand.SumSek[i] += LzaTagesZustand.AnwSek[i];
     }
+    return 0;
 }

@@ -1,17 +1,21 @@
-// Writers of the presence-period, interruption and day records.
+// Writers of the presence-period, interruption and day records. Each returns
+// 0, or the negative status of a read it needed that failed (logged; nothing
+// written): the walk ends there. Failed writes are logged and give 0.
 #pragma once
+
+#include <cstdint>
 
 #include "db/DbMel/DbMelSatz.h"
 #include "evaluation/Lza_Zustand.h"
 
 // At a go event, after the interval up to it has been booked: the record of
 // the presence period from the state's come and go and its AnwSek.
-void Nza_ArbeitsGangSatz(LzaZustand& zustand, MltSatz zeile);
+int32_t Nza_ArbeitsGangSatz(LzaZustand& zustand, MltSatz zeile);
 
 // At an interruption end: the interruption record from the UbgSek of the walk
 // state (presence period open) or of the day state.
-void Nza_SA_C_Ins(LzaZustand& zustand, MltSatz zeile);
+int32_t Nza_SA_C_Ins(LzaZustand& zustand, MltSatz zeile);
 
 // The day record of `tag` ('yyyymmdd') from the day state's AnwSek, when
 // anything was booked; `objekt` is the object record of the evaluation.
-void Nza_WriteDummy(const NzaSatz& objekt, const char* tag);
+int32_t Nza_WriteDummy(const NzaSatz& objekt, const char* tag);

@@ -6,10 +6,13 @@
 // operation) range, each once per work place with booking messages for it;
 // marker mode evaluates the object of every "LZA" marker and deletes the
 // object's marker afterwards. Both read the parameter row of kind 3 first and
-// write it back at the end. No failure stops a mode; failures go to the log,
-// and the run always ends with 0. Runs of one installation take turns: a run
-// holds an exclusive lock on the folder of the configuration file from the
-// argument check to the end of its mode, and a second run waits for it.
+// write it back at the end. No failure stops a mode but the loss of the
+// database session, after which nothing can succeed: the mode ends after the
+// object that met it, the loss logged once, the markers left for the next
+// run. Failures go to the log, and the run always ends with 0. Runs of one
+// installation take turns: a run holds an exclusive lock on the folder of the
+// configuration file from the argument check to the end of its mode, and a
+// second run waits for it.
 #include "main/Lza_Ermitteln.h"
 
 #include <fcntl.h>
@@ -102,6 +105,8 @@ void cursorEnde(const char* funktion, int32_t st)
 
 void parameterZurueck(NzpSatz& p)
 {
+    if (Db_VerbindungVerloren())
+        return;  // nothing more can be written
     p.NzpAan = 0;
     p.NzpVfh = 0;
     p.NzpNfh = 0;
@@ -169,7 +174,7 @@ void Lza_BereichErmitteln()
                                     g_ArbeitsgangBis, kStatusAusgelassen);
     if (st == 0) {
         AppSatz app;
-        while ((st = App_VonBisSts_Read(app)) == 0)
+        while (!Db_VerbindungVerloren() && (st = App_VonBisSts_Read(app)) == 0)
             Lza_AfoErmitteln(app);
         cursorEnde("App_VonBisSts_Read", st);
         App_VonBisSts_Close();
@@ -191,7 +196,7 @@ int32_t Lza_AfoErmitteln(AppSatz app)
         return st;
     }
     // One job record for every work place of the operation: only KeyApl changes.
-    while ((st = Mel_AplLst_MA_Read(job.KeyApl)) == 0)
+    while (!Db_VerbindungVerloren() && (st = Mel_AplLst_MA_Read(job.KeyApl)) == 0)
         Lza_M_A_Ermitteln(job);
     cursorEnde("Mel_AplLst_MA_Read", st);
     return Mel_AplLst_MA_Close();
@@ -205,7 +210,7 @@ void Lza_MerkerErmitteln()
     Text_Setzen(m.MrkKng, "LZA");
     int32_t st = Mrk_Kng_Open(m.MrkKng);
     if (st == 0) {
-        while ((st = Mrk_Kng_Read(m)) == 0) {
+        while (!Db_VerbindungVerloren() && (st = Mrk_Kng_Read(m)) == 0) {
             MelSatz job = auftrag();
             Text_Setzen(job.KeyApk, m.MrkApk);
             Text_Setzen(job.KeyApp, m.MrkApp);

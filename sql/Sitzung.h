@@ -64,6 +64,12 @@ public:
 
     bool transaktionOffen() const { return offen_; }
 
+    // Whether the session still reaches its database. A server session that
+    // the server ended (a restart, a terminated backend, a broken network)
+    // never comes back: every later statement fails. A file has no server to
+    // lose.
+    virtual bool verbunden() { return true; }
+
     // Keeps the rows of a scratch table, whose rows no other session reads,
     // for this session alone: the session gets a temporary copy of the table
     // (empty, same columns, checks and key) that the table's name then refers

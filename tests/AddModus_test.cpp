@@ -31,13 +31,14 @@ struct Meldung {
     const char* ubg = "";
     const char* apl = "APL1";
     const char* app = "0010";
+    const char* tnr = nullptr;  // part number; by default "TEIL-M" for a start message
 };
 
 void einfuegen(const Meldung& m)
 {
     TestMeldung t{m.apl, "A1", m.app, m.msk, m.zeit, m.sek, "PERS1", m.ubg};
     t.fcd = m.fcd;
-    t.tnr = *m.fcd ? "TEIL-M" : "";
+    t.tnr = m.tnr ? m.tnr : *m.fcd ? "TEIL-M" : "";
     TestAnlage_Meldung(t);
 }
 
@@ -258,6 +259,20 @@ TEST_P(AddModusTest, StretchesAddedToTheStoredRecords)
           neueSumme(nullptr, "20250312080000", "RE", "20250312100000",
                     "Nzr=45.00 Bzr=60.00 Pzr=15.00 Nza=60.00 BzA=60.00")},
          {}},
+        // Start messages in the new message's own second: KeySek decides.
+        // The newest at or before the new message's KeySek counts (03, with
+        // "TEIL-M"), not the one before it (01) nor the one after (09), both
+        // of part number "TEIL-X". The window is the whole second.
+        {"start messages in the new message's second",
+         [] {},
+         {{"RB", "20250312100000", "A01", "01", "", "APL1", "0010", "TEIL-X"},
+          {"RE", "20250312100000", "A03", "03"},
+          {"AE", "20250312100000", "", "05"},
+          {"AE", "20250312100000", "A01", "09", "", "APL1", "0010", "TEIL-X"}},
+         {"AE", "20250312100000", "", "05"},
+         {neueSumme("APL1", "20250312100000", "AE", "20250312100000", ""),
+          neueSumme(nullptr, "20250312100000", "AE", "20250312100000", "")},
+         {}},
         // Several stored totals of one key: the read fails and is logged, that
         // total stays as it is; the other total is still added to.
         {"two stored kind-5 totals",
@@ -318,18 +333,30 @@ TEST_P(AddModusTest, StretchesAddedToTheStoredRecords)
 }
 
 // Without the messages table the start message's cursor cannot be opened:
-// logged, and nothing else happens. Without a session not even the order
-// operation's turn can be taken.
-TEST_P(AddModusTest, StartCursorThatCannotBeOpened)
+// logged, and nothing else happens; the window's cursor is logged under its
+// own step. Without a session not even the order operation's turn can be
+// taken.
+TEST_P(AddModusTest, CursorsThatCannotBeOpened)
 {
     einfuegen({"AB", "20250312080000", "A01"});
     ASSERT_EQ(TestDb_Sql("ALTER TABLE Nrd560Mel RENAME TO Nrd560Mel_weg"), 0);
     Lza_M_A_AddErmitteln(neu({"AB", "20250312080000"}));
-    ASSERT_EQ(TestDb_Sql("ALTER TABLE Nrd560Mel_weg RENAME TO Nrd560Mel"), 0);
     EXPECT_EQ(TestLog_Meldungen(),
               (Zeilen{"Mel_PrfRdBck_MA_Open | Fehler: Cursor Open | -942"}));
     EXPECT_EQ(Lza_AddModus, 0);
     EXPECT_EQ(TestAnlage_NzaZeilen(), Zeilen{});
+
+    TestLog_Neu();
+    NzaSatz o = Objekt();
+    Text_Setzen(o.NzaDtmDat, "20250312");
+    Text_Setzen(o.NzaDtmUhr, "080000");
+    Text_Setzen(o.NzaEdtDat, "20250312");
+    Text_Setzen(o.NzaEdtUhr, "100000");
+    int32_t lfn = 0;
+    EXPECT_EQ(Mlt_MAVon_Meldung(kJetzt, o, lfn), -942);
+    ASSERT_EQ(TestDb_Sql("ALTER TABLE Nrd560Mel_weg RENAME TO Nrd560Mel"), 0);
+    EXPECT_EQ(lfn, 0);
+    EXPECT_EQ(TestLog_Meldungen(), (Zeilen{"Mel_MAVonBis_Open | Fehler: Cursor Open | -942"}));
 
     TestLog_Neu();
     sql::Trennen();

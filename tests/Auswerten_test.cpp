@@ -127,6 +127,43 @@ TEST_P(AuswertenTest, InterruptionRecordOfEachInterruptedRow)
     }
 }
 
+// A read the walk needs that fails ends the walk there, logged with the
+// step and its status: no record is built after it (the second presence
+// period is not written), and the object record's totals are not set. The
+// work table is missing (the session's own copy and the schema's table), or
+// a table that a record's lookup or part number reads is.
+TEST_P(AuswertenTest, FailedReadEndsTheWalk)
+{
+    const struct {
+        const char* tabelle;
+        int mal;  // renamed this often: the work table exists twice
+        const char* meldung;
+    } faelle[] = {
+        {"Nrd561Mlt", 2, "Mlt_ErfDat_Open | Fehler: Cursor Open | -942"},
+        {"Nrd501Apk", 1, "Nza_ArbeitsGangSatz | Apk_PKeyReadk | -942"},
+        {"Nrd590Nza", 1, "Nza_ArbeitsGangSatz | Nza_PKeyReadk | -942"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.tabelle);
+        TestDb_Sql("DELETE FROM Nrd590Nza");
+        TestLog_Neu();
+        Zeitlinie z(("2025010713000" + std::to_string(&f - faelle)).c_str());
+        z.zeile("KM", "20250107", "080000").zeile("AB", "20250107", "080000");
+        z.zeile("GH", "20250107", "090000").zeile("KM", "20250107", "100000");
+        z.zeile("GH", "20250107", "110000").zeile("AE", "20250107", "110000");
+        std::string t = f.tabelle;
+        for (int i = 0; i < f.mal; ++i)
+            ASSERT_EQ(TestDb_Sql("ALTER TABLE " + t + " RENAME TO " + t + "_weg"), 0);
+        NzaSatz o = Objekt();
+        EXPECT_EQ(Mlt_M_A_Auswerten(z.zeitstempel(), o), -942);
+        for (int i = 0; i < f.mal; ++i)
+            ASSERT_EQ(TestDb_Sql("ALTER TABLE " + t + "_weg RENAME TO " + t), 0);
+        EXPECT_EQ(TestLog_Meldungen(), std::vector<std::string>{f.meldung});
+        EXPECT_EQ(Nza_Zeilen(), std::vector<std::string>{});
+        EXPECT_EQ(summen(o), "0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00");
+    }
+}
+
 TEST_P(AuswertenTest, PauseAndInterruptionOnAndOff)
 {
     Zeitlinie z;

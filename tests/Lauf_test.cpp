@@ -239,6 +239,48 @@ TEST_P(LaufEndeZuEnde, TwoWorkPlacesOneTotal)
     EXPECT_EQ(TestLauf_Meldungen(lauf), mal(2, kKeineUnterbrechungen));
 }
 
+// A booking message without a work place (KeyApl NULL, as another program
+// may store it) names no object: range mode passes it over, and the
+// operation's total stays as its real work places leave it. A message with
+// an empty work place is evaluated as before: its object has no message that
+// the empty key finds, and the total is written after it.
+TEST_P(LaufEndeZuEnde, MessageWithoutWorkPlace)
+{
+    auto laden = [] {
+        TestLauf_Werk();
+        TestLauf_AlleParameter();
+        TestLauf_Arbeitsgang("A-2", "00010");
+        TestLauf_Arbeitstag(1, "P1", "A-2", "00010", "20250107");
+        TestLauf_Arbeitstag(2, "P2", "A-2", "00010", "20250108");
+    };
+    const std::vector<std::string> bereich = {"A-2", "00010", "A-2", "00010", "X"};
+    laden();
+    Laufen(bereich);
+    auto ungestoert = TestLauf_Zeilen(TestLauf_NzaOhneDat);
+    ASSERT_EQ(objekte(8).size(), 1u);
+
+    const struct {
+        const char* apl;  // as SQL
+        int auswertungen;
+    } faelle[] = {{"NULL", 2}, {"''", 3}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.apl);
+        Frisch();
+        laden();
+        ASSERT_EQ(TestDb_Sql(std::string("INSERT INTO Nrd560Mel (KeyBnr, KeyLfn, ObjTyp, KeyPnr, KeyApl, "
+                                         "KeyApk, KeyApp, KeyDat, KeyUhr, KeySek, MelMsk, MelFcd, MelDat) "
+                                         "VALUES (9, 1, 'M_A', '        ', ") +
+                             f.apl +
+                             ", 'A-2', '00010', to_date('20250109080000', 'yyyymmddHH24MISS'), "
+                             "to_date('20250109080000', 'yyyymmddHH24MISS'), '00', 'AB', 'A01', "
+                             "sysdate())"),
+                  0);
+        Laufen(bereich);
+        EXPECT_EQ(TestLauf_Zeilen(TestLauf_NzaOhneDat), ungestoert);
+        EXPECT_EQ(TestLauf_Meldungen(lauf), mal(f.auswertungen, kKeineUnterbrechungen));
+    }
+}
+
 // Marker mode: every "LZA" marker leads to an evaluation of its object; only
 // the object's marker of person "00000000" and number 0 is deleted, and no
 // error rows are.

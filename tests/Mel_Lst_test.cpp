@@ -190,15 +190,19 @@ TEST_P(MelLstTest, ListsWithoutMatchOpenAndEndAtOnce)
     EXPECT_EQ(alle(listen(mit("20991231"))[kAplLst]), Zeilen{});
 }
 
-TEST_P(MelLstTest, NullWorkPlaceFailsOnlyTheListWithoutIndicator)
+TEST_P(MelLstTest, NullWorkPlace)
 {
     einfuegen(100, "M_A", nullptr, "N1", "10", nullptr, "20050305120000");
+    einfuegen(101, "MPA", nullptr, "N1", "10", "4711", "20050305120000");
     // The NULL group sorts last: the read before it succeeds, its own read
     // fails and leaves the text of the row before.
     std::vector<Liste> l = listen({"P1", "N1", "10", "P4", "4711", "20050303"});
     EXPECT_EQ(alle(l[kAplLst], sql::kNullOhneIndikator), (Zeilen{"P2"}));
+    // The list of the work places to evaluate leaves the NULL out: it names
+    // no object.
+    EXPECT_EQ(alle(l[kAplLstMa]), Zeilen{});
     // With the shared indicator the NULL arrives as an empty text.
-    EXPECT_EQ(alle(l[kAplLstMa]), (Zeilen{""}));
+    EXPECT_EQ(alle(l[kAplPnrLstMpa]), (Zeilen{"|4711"}));
 }
 
 LZA_BEIDE_BACKENDS(MelLstTest);

@@ -12,6 +12,10 @@
 #include <thread>
 
 #include "db/DbDb.h"
+#include "evaluation/Lza_AddErmitteln.h"
+#include "evaluation/Lza_Objekt.h"
+#include "sql/Text.h"
+#include "support/TestAuswertung.h"
 #include "support/TestLauf.h"
 #include "support/TestSperre.h"
 
@@ -198,6 +202,119 @@ TEST_P(LaufStoerung, FailedCursorOpensAreLogged)
     }
 }
 
+// A read of an object's evaluation that fails (a negative status) is logged
+// with its step and status, and the object's evaluation ends there: the old
+// records are deleted, no record is built on a time line without its shift or
+// break times or without its part number, marker mode keeps the marker, and
+// a rerun with the cause gone gives what an undisturbed run gives. On
+// SQLite the table is missing; on PostgreSQL the run's login may not read it,
+// or another session holds it locked past the bound.
+TEST_P(LaufStoerung, FailedReadEndsTheObjectsEvaluation)
+{
+    dreiObjekte();
+    Laufen(kBereichA);
+    auto ungestoert = TestLauf_Zeilen(TestLauf_NzaOhneDat);
+    ASSERT_EQ(objekte(5).size(), 3u);
+
+    bool pg = GetParam() == Backend::PostgreSQL;
+    // The run's login on PostgreSQL: what the README grants, so that a revoke
+    // takes effect (the test's own login is the server's superuser).
+    std::string rolle;
+    if (pg) {
+        rolle = "lza_lesen_" + TestDb_Wert("SELECT current_database()");
+        TestDb_Sql("DROP OWNED BY " + rolle);
+        TestDb_Sql("DROP ROLE IF EXISTS " + rolle);
+        sqlMitAufraeumen("CREATE ROLE " + rolle + " LOGIN PASSWORD 'Lesen-pw-3'", "DROP ROLE " + rolle);
+        sqlMitAufraeumen("GRANT USAGE ON SCHEMA public, ndsystem, lza_compat TO " + rolle,
+                         "DROP OWNED BY " + rolle);
+        ASSERT_EQ(TestDb_Sql("GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public, "
+                             "ndsystem TO " + rolle),
+                  0);
+    }
+    const std::string merkerBleibt = "Lza_MerkerErmitteln | Merker bleibt stehen | ";
+    const struct {
+        const char* tabelle;
+        bool sperren;  // PostgreSQL only: locked by another session, not revoked
+        bool merkerModus;
+        std::string meldung;  // once per object, with the status the backend gives
+    } faelle[] = {
+        {"Nrd533Emo", false, false, "Aem_Tag_Open | Fehler: Cursor Open | "},
+        {"Nrd532Aem", false, true, "Aem_Tag_Open | Fehler: Cursor Open | "},
+        {"NdSystem.Nrd133Kal", false, false, "Aem_Tag_Open | Fehler: Cursor Open | "},
+        {"Nrd535Pms", false, true, "Emo_Pms_Open | Fehler: Cursor Open | "},
+        {"Nrd536Pmz", false, false, "Emo_Pms_Open | Fehler: Cursor Open | "},
+        {"NdSystem.Nrd133Bak", false, false, "Mlt_M_A_BDE | Bak_DatumPlusReadk | "},
+        {"Nrd531Apl", false, true, "Mlt_M_A_BDE | Apl_PKeyReadk | "},
+        {"Nrd501Apk", false, false, "Nza_ArbeitsGangSatz | Apk_PKeyReadk | "},
+        {"Nrd590Nza", false, true, "Nza_SA_AplApkApp_Open | Fehler: Cursor Open | "},
+        {"Nrd533Emo", true, true, "Aem_Tag_Open | Fehler: Cursor Open | -54"},
+        {"Nrd501Apk", true, false, "Nza_ArbeitsGangSatz | Apk_PKeyReadk | -54"},
+    };
+    for (const auto& f : faelle) {
+        if (f.sperren && !pg)
+            continue;  // SQLite readers do not wait for a writer's lock
+        SCOPED_TRACE(std::string(f.tabelle) + (f.sperren ? " locked" : "") +
+                     (f.merkerModus ? ", marker mode" : ", range mode"));
+        Frisch();
+        dreiObjekte();
+        if (pg) {
+            ASSERT_EQ(TestLauf_KonfigurationSchreiben(lauf, rolle, "Lesen-pw-3", lauf.dienst), "");
+        }
+        std::string tabelle = f.tabelle;
+        std::string ohneSchema = tabelle.substr(tabelle.find('.') + 1);
+        std::string code;
+        if (f.sperren) {
+            lauf.umgebung.emplace_back("DB_SPERRZEIT", "1");
+            ASSERT_EQ(TestSperre_Halten(GetParam(), "LOCK TABLE " + tabelle + " IN ACCESS EXCLUSIVE MODE"),
+                      "");
+        } else if (pg) {
+            sqlMitAufraeumen("REVOKE SELECT ON " + tabelle + " FROM " + rolle,
+                             "GRANT SELECT ON " + tabelle + " TO " + rolle);
+            code = "-1031";
+        } else {
+            umbenennen(ohneSchema);
+            code = "-942";
+        }
+
+        Laufen(f.merkerModus ? kMerkerModus : kBereichA);
+        TestSperre_Loesen();
+        if (f.sperren)
+            lauf.umgebung.pop_back();
+
+        std::vector<std::string> erwartet;
+        for (int i = 0; i < 3; ++i) {
+            erwartet.push_back(f.meldung + code);
+            if (f.merkerModus)
+                erwartet.push_back(merkerBleibt + (f.sperren ? "-54" : code));
+        }
+        EXPECT_EQ(TestLauf_Meldungen(lauf), erwartet);
+
+        for (auto it = aufraeumen.rbegin(); it != aufraeumen.rend();) {
+            if (it->rfind("GRANT SELECT ON ", 0) != 0 && it->rfind("ALTER TABLE ", 0) != 0) {
+                ++it;
+                continue;
+            }
+            ASSERT_EQ(TestDb_Sql(*it), 0) << *it;
+            it = decltype(it)(aufraeumen.erase(std::next(it).base()));
+        }
+        // Nothing was built after the failed read; the delete pass ran unless
+        // it was the delete pass's cursor that failed.
+        const std::vector<std::string> alt = {"5|A-1|ALT", "5|A-2|ALT", "5|A-3|ALT"};
+        EXPECT_EQ(TestLauf_Zeilen("SELECT NzaSa, NzaApk, NzaErf FROM Nrd590Nza"),
+                  ohneSchema == "Nrd590Nza" ? alt : std::vector<std::string>{});
+        if (f.merkerModus) {
+            EXPECT_EQ(merker().size(), 3u);
+        }
+        TestLauf_LogLeeren(lauf);
+        Laufen(f.merkerModus ? kMerkerModus : kBereichA);
+        EXPECT_EQ(TestLauf_Zeilen(TestLauf_NzaOhneDat), ungestoert);
+        EXPECT_EQ(TestLauf_Meldungen(lauf), std::vector<std::string>{});
+        if (f.merkerModus) {
+            EXPECT_EQ(merker(), std::vector<std::string>{});
+        }
+    }
+}
+
 // Marker mode keeps the marker of an object whose writes failed, and deletes
 // the others; the next run, with the cause gone, evaluates the object and
 // then deletes its marker, ending as a run that never failed.
@@ -370,6 +487,135 @@ TEST_P(LaufStoerung, TurnOfAnOperationHeldElsewhere)
     EXPECT_EQ(TestLauf_Zeilen("SELECT NzaApk, NzaErf FROM Nrd590Nza WHERE NzaSa = 5"),
               (pg ? std::vector<std::string>{"A-1|Quivar", "A-2|ALT", "A-3|Quivar"}
                   : std::vector<std::string>{"A-1|ALT", "A-2|ALT", "A-3|ALT"}));
+}
+
+// Whichever way an evaluation of the test's own session ends (done, no
+// message to evaluate, a failed read in the delete pass or in the time line),
+// and after the add mode, the order operation's turn is free at once: a run
+// that evaluates the operation right after it gets the turn within a bound
+// of one second and logs nothing.
+TEST_P(LaufStoerung, TurnIsFreeAfterEveryEvaluation)
+{
+    const struct {
+        const char* name;
+        const char* tabelle;  // renamed away during the evaluation, else nullptr
+        const char* apl;      // of the evaluated object: P9 has no message
+        bool addModus;
+    } faelle[] = {
+        {"done", nullptr, "P1", false},
+        {"no message", nullptr, "P9", false},
+        {"delete pass fails", "Nrd590Nza", "P1", false},
+        {"time line fails", "Nrd533Emo", "P1", false},
+        {"add mode", nullptr, "P1", true},
+        {"add mode fails", "Nrd533Emo", "P1", true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Frisch();
+        dreiObjekte();
+        if (f.tabelle) {
+            umbenennen(f.tabelle);
+        }
+        TestLog_Neu();
+        MelSatz job{};
+        Text_Setzen(job.KeyApl, f.apl);
+        Text_Setzen(job.KeyApk, "A-1");
+        Text_Setzen(job.KeyApp, "00010");
+        if (f.addModus) {
+            // The last message of the working day as the new one.
+            Text_Setzen(job.KeyDat, "20250107");
+            Text_Setzen(job.KeyUhr, "100000");
+            Text_Setzen(job.KeySek, "00");
+            Lza_M_A_AddErmitteln(job);
+        } else {
+            Lza_M_A_Ermitteln(job);
+        }
+        EXPECT_EQ(TestLog_Meldungen().empty(), !f.tabelle);
+        for (auto it = aufraeumen.rbegin(); it != aufraeumen.rend(); ++it)
+            ASSERT_EQ(TestDb_Sql(*it), 0) << *it;
+        aufraeumen.clear();
+
+        lauf.umgebung.emplace_back("DB_SPERRZEIT", "1");
+        Laufen({"A-1", "00010", "A-1", "00010", "X"});
+        lauf.umgebung.pop_back();
+        EXPECT_EQ(TestLauf_Meldungen(lauf), std::vector<std::string>{});
+        EXPECT_EQ(TestLauf_Zeilen("SELECT NzaApk, NzaErf FROM Nrd590Nza WHERE NzaSa = 5"),
+                  (std::vector<std::string>{"A-1|Quivar", "A-2|ALT", "A-3|ALT"}));
+    }
+}
+
+// The turn belongs to the order operation, not to the order: with the turn
+// of one operation held elsewhere, the run evaluates the order's other
+// operation and leaves only the held one untouched. On SQLite the turn is
+// the database file's, for every operation at once.
+TEST_P(LaufStoerung, TurnOfOneOperationLeavesTheOthersOfItsOrder)
+{
+    if (GetParam() != Backend::PostgreSQL)
+        GTEST_SKIP() << "on SQLite every turn is the database file's";
+    dreiObjekte();
+    TestLauf_Arbeitsgang("A-2", "00020");
+    TestLauf_Arbeitstag(7, "P1", "A-2", "00020", "20250107");
+    TestLauf_AlterSatz(5, "P1", "A-2", "00020");
+    lauf.umgebung.emplace_back("DB_SPERRZEIT", "1");
+    ASSERT_EQ(Db_AfoSperren("A-2", "00010"), 0);
+    Laufen({"A-2", "00000", "A-2", "99999", "X"});
+    ASSERT_EQ(Db_AfoFreigeben("A-2", "00010"), 0);
+
+    EXPECT_EQ(TestLauf_Meldungen(lauf),
+              std::vector<std::string>{"Lza_M_A_Ermitteln | Db_AfoSperren | -54"});
+    EXPECT_EQ(TestLauf_Zeilen("SELECT NzaApk, NzaApp, NzaErf FROM Nrd590Nza WHERE NzaSa = 5"),
+              (std::vector<std::string>{"A-1|00010|ALT", "A-2|00010|ALT", "A-2|00020|Quivar",
+                                        "A-3|00010|ALT"}));
+}
+
+// The session is lost during a run (the server restarted it, an operator
+// terminated it): nothing more can succeed, so the run logs the loss once
+// and ends with 0, in both modes; the markers stay and the next run repairs
+// everything. The run is held at its first write by a lock of another
+// session, and its session is terminated while it waits. An SQLite session
+// is a file opened by the process itself: it has no server that could end
+// it, so there is nothing to lose.
+TEST_P(LaufStoerung, LostSessionIsLoggedOnceAndEndsTheRun)
+{
+    if (GetParam() != Backend::PostgreSQL)
+        GTEST_SKIP() << "an SQLite session cannot be lost";
+    auto laden = [](bool merker) {
+        TestLauf_VieleObjekte(merker, 8, false);
+        TestLauf_AlleParameter(false);
+    };
+    laden(false);
+    Laufen(kBereichK);
+    auto ungestoert = TestLauf_Zeilen(TestLauf_NzaOhneDat);
+    ASSERT_EQ(TestLauf_Meldungen(lauf), std::vector<std::string>{});
+    const std::string wartet = "SELECT pid FROM pg_stat_activity WHERE datname = current_database() "
+                               "AND wait_event_type = 'Lock'";
+
+    for (bool merkerModus : {false, true}) {
+        SCOPED_TRACE(merkerModus ? "marker mode" : "range mode");
+        Frisch();
+        laden(merkerModus);
+        const auto& modus = merkerModus ? kMerkerModus : kBereichK;
+        ASSERT_EQ(TestSperre_Halten(GetParam(), "LOCK TABLE Nrd590Nza IN EXCLUSIVE MODE"), "");
+        TestKind k = TestLauf_Starten(lauf, modus);
+        auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (TestDb_Abfrage(wartet).empty() && std::chrono::steady_clock::now() < ende)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_EQ(TestDb_Wert("SELECT count(pg_terminate_backend(pid)) FROM (" + wartet + ") w"), "1");
+        TestLaufErgebnis e = TestLauf_Warten(k, 30);
+        TestSperre_Loesen();
+        endeOhneFehler(e);
+
+        // The step that met the loss logs it; nothing after it does.
+        auto m = TestLauf_Meldungen(lauf);
+        EXPECT_EQ(m, std::vector<std::string>{"Nza_ArbeitsGangSatz() | Nza_PKeyIns | -3113"});
+        EXPECT_EQ(merker().size(), merkerModus ? 10u : 0u);
+
+        TestLauf_LogLeeren(lauf);
+        Laufen(modus);
+        EXPECT_EQ(TestLauf_Zeilen(TestLauf_NzaOhneDat), ungestoert);
+        EXPECT_EQ(TestLauf_Meldungen(lauf), std::vector<std::string>{});
+        EXPECT_EQ(merker(), std::vector<std::string>{});
+    }
 }
 
 LZA_BEIDE_BACKENDS(LaufStoerung);

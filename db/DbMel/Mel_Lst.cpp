@@ -5,7 +5,9 @@
 // Callers rely on no order, but every list is sorted by its grouped columns
 // (NULL last) so that both backends deliver the same rows in the same order.
 // Mel_AplLst fetches without NULL indicator: a NULL work place fails its read
-// with -1405. A read fills the caller's texts only on status 0.
+// with -1405; Mel_AplLst_MA, the work places that range mode evaluates,
+// leaves a NULL work place out. A read fills the caller's texts only on
+// status 0.
 #include "db/DbMel/Mel.h"
 
 #include "db/DbMel/DbMelPuffer.h"
@@ -32,10 +34,11 @@ const sql::Anweisung kAppLst_MA{
     "SELECT KeyApp FROM Nrd560Mel WHERE ObjTyp = ? AND KeyApk = ? AND " MEL_TAG_AB
     " GROUP BY KeyApp ORDER BY KeyApp NULLS LAST"};
 
+// A message without a work place names no object: the list passes it over.
 const sql::Anweisung kAplLst_MA{
     "Mel_AplLst_MA",
-    "SELECT KeyApl FROM Nrd560Mel WHERE ObjTyp = ? AND KeyApk = ? AND KeyApp = ? AND " MEL_TAG_AB
-    " GROUP BY KeyApl ORDER BY KeyApl NULLS LAST"};
+    "SELECT KeyApl FROM Nrd560Mel WHERE ObjTyp = ? AND KeyApk = ? AND KeyApp = ? AND "
+    "KeyApl IS NOT NULL AND " MEL_TAG_AB " GROUP BY KeyApl ORDER BY KeyApl"};
 
 const sql::Anweisung kAplPnrLst_MPA{
     "Mel_AplPnrLst_MPA",

@@ -117,6 +117,8 @@ protected:
         return PQtransactionStatus(conn_) == PQTRANS_IDLE;
     }
 
+    bool verbunden() override { return PQstatus(conn_) == CONNECTION_OK; }
+
     int32_t sitzungseigen(std::string_view tabelle) override
     {
         std::string t(tabelle);
