@@ -59,8 +59,9 @@ void Hilfe(std::FILE* aus)
                  "the password is read without echo, twice. So\n"
                  "    lza-config FILE\n"
                  "keeps the password out of the process list and the shell history.\n"
-                 "A value typed that the run would refuse is refused as soon as it is\n"
-                 "typed, with the reason, and asked for again, %d times at most.\n"
+                 "A typed value that the run would refuse is refused as soon as it is\n"
+                 "typed, with the reason, and asked for again; a value refused %d times\n"
+                 "ends the tool with exit code 2.\n"
                  "\n"
                  "  --stdin   read LOGIN, PASSWORD and SERVICE from three lines of standard\n"
                  "            input (for scripts; standard input need not be a terminal)\n"
@@ -74,8 +75,8 @@ void Hilfe(std::FILE* aus)
                  "the run's user); a new FILE is readable by its owner only.\n"
                  "\n"
                  "Environment:\n"
-                 "  %s   cipher key; its first %d characters are used and the\n"
-                 "                   rest is cut off, here (with a warning) and by the run\n"
+                 "  %s   cipher key of at most %d characters; a longer key is cut\n"
+                 "                   to its first %d, here (with a warning) and by the run\n"
                  "                   alike. The run must use the same key. Unset or empty\n"
                  "                   selects the built-in default key.\n"
                  "\n"
@@ -84,7 +85,7 @@ void Hilfe(std::FILE* aus)
                  "replaces; 2 wrong arguments or values the run would refuse. Nothing is\n"
                  "written unless the exit code is 0.\n",
                  CFG_DATEI, kVersuche, CFG_WERT_MAX, CFG_VERBINDUNG_MAX, CFG_SCHLUESSEL_VARIABLE,
-                 CFG_SCHLUESSEL_LAENGE);
+                 CFG_SCHLUESSEL_LAENGE, CFG_SCHLUESSEL_LAENGE);
 }
 
 // Room for a value as read: more than the run takes, so that a longer value
