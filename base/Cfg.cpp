@@ -17,7 +17,9 @@
 // LF is dropped.
 //
 // A deciphered value lives only in the reader state and the caller's
-// buffers; nothing here writes it anywhere else.
+// buffers; nothing here writes it anywhere else. Every buffer of this module
+// that held one is cleared with explicit_bzero, which the compiler may not
+// drop as a store that is never read.
 #include "base/Cfg.h"
 
 #include <cctype>
@@ -35,10 +37,7 @@ char g_schluessel[CFG_SCHLUESSEL_LAENGE + 1];
 
 void LeserLeeren()
 {
-    g_leser.Nummer = 0;
-    Text_Leeren(g_leser.Schluessel);
-    Text_Leeren(g_leser.Name);
-    Text_Leeren(g_leser.Wert);
+    ::explicit_bzero(&g_leser, sizeof g_leser);
 }
 
 // Reads one line into "puffer" (max + 2 bytes): at most "max" characters,
@@ -152,6 +151,7 @@ void Cfg_WertLesen(const char* schluessel, const char* name, int32_t nummer, con
             char klar[CFG_FELD_MAX + 2];
             Idea_Entschl(g_leser.Wert, klar, Cfg_Schluessel(), IDEA_ZIFFERN, sizeof klar);
             Text_Setzen(g_leser.Wert, Text_Von(klar));
+            ::explicit_bzero(klar, sizeof klar);
             std::fclose(f);
             return;
         }
@@ -174,6 +174,7 @@ void Cfg_LoginLesen(char (&login)[CFG_LOGIN_GROESSE], char (&passwort)[CFG_LOGIN
     Text_Setzen(passwort, Text_Von(g_leser.Wert));
     Cfg_WertLesen("", CFG_NAME_NET8, 0, CFG_DATEI);
     Text_Setzen(dienst, Text_Von(g_leser.Wert));
+    LeserLeeren();
 }
 
 const char* Cfg_Schluessel()

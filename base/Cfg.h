@@ -81,7 +81,9 @@ void Cfg_WertLesen(const char* schluessel, const char* name, int32_t nummer, con
 const CfgLeser& Cfg_Leser();
 
 // Reads login, password and service name from CFG_DATEI (key "", number 0
-// and the names LOGIN, PASS, NET8); a value not found is "".
+// and the names LOGIN, PASS, NET8); a value not found is "". The reader
+// state is cleared afterwards, so the values are left in the caller's
+// buffers alone.
 void Cfg_LoginLesen(char (&login)[CFG_LOGIN_GROESSE], char (&passwort)[CFG_LOGIN_GROESSE],
                     char (&dienst)[CFG_LOGIN_GROESSE]);
 

@@ -9,11 +9,11 @@
 // stay terminated; building stops at the array's end and at the first
 // character that the input text does not have.
 //
-// Day arithmetic numbers every Gregorian date as
-//   N(d, m, y) = day of year + 365 y + leap days before year y,
-// so the difference of two numbers is the number of days between the dates.
-// It runs in 64 bits: second counts from 1970 pass the int32 range on
-// 2038-01-19, and records may hold any int32 day, month and year.
+// Day arithmetic numbers every date by its days from 1970-01-01 in the
+// calendar of the session layer (sql/Kalender.h), so the difference of two
+// numbers is the number of days between the dates. It runs in 64 bits: second
+// counts from 1970 pass the int32 range on 2038-01-19, and records may hold
+// any int32 day, month and year.
 
 #include "base/Datum.h"
 
@@ -25,6 +25,7 @@
 #include <string_view>
 
 #include "base/Uhr.h"
+#include "sql/Kalender.h"
 #include "sql/Text.h"
 
 namespace {
@@ -115,27 +116,21 @@ bool Code_Ist(const char* code, const char* wert)
     return code != nullptr && std::strcmp(code, wert) == 0;
 }
 
-// Gregorian leap days in the years before jahr.
-int64_t Schalttage_Vor(int64_t jahr)
-{
-    int64_t v = jahr - 1;
-    return v / 4 - v / 100 + v / 400;
-}
-
 // Every month past December counts 31 days, so their sum is formed at once
 // instead of month by month.
 int64_t Tag_Im_Jahr(int64_t tag, int64_t monat, int32_t jahr)
 {
     int64_t summe = tag;
     int64_t letzter = monat - 1;
-    for (int32_t k = 1; k <= letzter && k <= 12; ++k) summe += Monat_Tage(k, jahr);
+    for (int32_t k = 1; k <= letzter && k <= 12; ++k) summe += sql::Kalender_MonatTage(jahr, k);
     if (letzter > 12) summe += 31 * (letzter - 12);
     return summe;
 }
 
+// Days from 1970-01-01: the day of the year counted on from January 1.
 int64_t Tag_Nummer(int32_t tag, int32_t monat, int32_t jahr)
 {
-    return Tag_Im_Jahr(tag, monat, jahr) + 365 * static_cast<int64_t>(jahr) + Schalttage_Vor(jahr);
+    return sql::Kalender_Tage(jahr, 1, Tag_Im_Jahr(tag, monat, jahr));
 }
 
 // Seconds from 1970 of a timestamp 'yyyymmddHHMMSS'.
@@ -231,7 +226,7 @@ int32_t Zeit_Sekunden(const char* zeit)
 int64_t Datum_Sekunden(DatumSatz& satz)
 {
     if (satz.Jahr < 100) satz.Jahr += satz.Jahr < 70 ? 2000 : 1900;
-    return (Tag_Nummer(satz.Tag, satz.Monat, satz.Jahr) - Tag_Nummer(1, 1, 1970)) * 86400;
+    return Tag_Nummer(satz.Tag, satz.Monat, satz.Jahr) * 86400;
 }
 
 int32_t Datum_TagImJahr(int32_t tag, int32_t monat, int32_t jahr)
@@ -248,17 +243,8 @@ int32_t Diff_Tage(int32_t tag1, int32_t monat1, int32_t jahr1,
 
 int32_t Monat_Tage(int32_t monat, int32_t jahr)
 {
-    switch (monat) {
-    case 2:
-        return (jahr % 400 == 0 || (jahr % 4 == 0 && jahr % 100 != 0)) ? 29 : 28;
-    case 4:
-    case 6:
-    case 9:
-    case 11:
-        return 30;
-    default:
-        return 31;
-    }
+    int32_t tage = sql::Kalender_MonatTage(jahr, monat);
+    return tage == 0 ? 31 : tage;  // no month of the calendar
 }
 
 int32_t Str_DezToDouble(const char* text, double& ergebnis, int32_t n)

@@ -8,7 +8,8 @@
 // value outside a word.
 //
 // Working buffers are allocated without throwing; when memory runs out the
-// result is the empty text.
+// result is the empty text. A buffer that held words of a plain text is
+// cleared with explicit_bzero before it is given back.
 #include "base/Idea.h"
 
 #include <cstddef>
@@ -142,6 +143,7 @@ void Idea_Cip(const int32_t* ein, int32_t* aus, const int32_t z[6][9], int32_t a
         aus[b + 1] = (x3 + z[1][8]) & kMaske;
         aus[b + 2] = (x2 + z[2][8]) & kMaske;
         aus[b + 3] = Idea_Mul(x4, z[3][8]);
+        ::explicit_bzero(x, sizeof x);
     }
 }
 
@@ -189,6 +191,7 @@ void Idea_Entschl(const char* chiffre, char* klar, const char* schluessel, int32
                                                                   : static_cast<std::size_t>(klarGroesse) - 1;
     for (std::size_t i = 0; i < n; ++i) klar[i] = static_cast<char>(aus[i] & 0xFF);
     klar[n] = '\0';
+    ::explicit_bzero(aus.get(), (AufVierer(w) + 1) * sizeof(int32_t));
 }
 
 void Idea_Verschl(const char* klar, char* chiffre, const char* schluessel, int32_t form)

@@ -57,12 +57,10 @@ int32_t dbConnect()
     } else {
         st = Db_Verbinden(Text_Von(login), Text_Von(passwort), Text_Von(dienst));
     }
-    // volatile stores, so that the compiler keeps the clearing of the secrets
-    volatile char* p = passwort;
-    for (std::size_t i = 0; i < sizeof passwort; ++i)
-        p[i] = 0;
-    std::memset(login, 0, sizeof login);
-    std::memset(dienst, 0, sizeof dienst);
+    // explicit_bzero, which the compiler may not drop as dead stores
+    ::explicit_bzero(login, sizeof login);
+    ::explicit_bzero(passwort, sizeof passwort);
+    ::explicit_bzero(dienst, sizeof dienst);
     return st;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "sql/Kalender.h"
 #include "sql/Status.h"
 
 namespace sql {
@@ -29,38 +30,13 @@ bool ziffer(char c)
     return c >= '0' && c <= '9';
 }
 
-// Days since 1970-01-01 of a proleptic Gregorian date, and back.
-int64_t tageAusDatum(int64_t j, int m, int t)
-{
-    j -= m <= 2;
-    int64_t era = (j >= 0 ? j : j - 399) / 400;
-    int64_t yoe = j - era * 400;
-    int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + t - 1;
-    int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
-void datumAusTagen(int64_t z, int& j, int& m, int& t)
-{
-    z += 719468;
-    int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    int64_t doe = z - era * 146097;
-    int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    int64_t y = yoe + era * 400;
-    int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    int64_t mp = (5 * doy + 2) / 153;
-    t = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    j = static_cast<int>(y + (m <= 2));
-}
-
 int32_t pruefen(const Zeitpunkt& z)
 {
     if (z.jahr == 0)
         return kJahrUngueltig;
     if (z.monat < 1 || z.monat > 12)
         return kMonatUngueltig;
-    if (z.tag < 1 || z.tag > Datum_MonatTage(z.jahr, z.monat))
+    if (z.tag < 1 || z.tag > Kalender_MonatTage(z.jahr, z.monat))
         return kTagUngueltig;
     if (z.stunde > 23)
         return kStundeUngueltig;
@@ -84,16 +60,6 @@ void vierStellen(char* aus, int v)
 }
 
 }  // namespace
-
-int Datum_MonatTage(int jahr, int monat)
-{
-    static const int tage[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (monat < 1 || monat > 12)
-        return 0;
-    if (monat == 2 && ((jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0))
-        return 29;
-    return tage[monat - 1];
-}
 
 bool Datumsformat_Lesen(std::string_view text, Datumsformat& f)
 {
@@ -256,9 +222,9 @@ bool Datum_PlusTage(Zeitpunkt& z, int64_t n)
     constexpr int64_t kSpanne = 3652059;
     if (n > kSpanne || n < -kSpanne)
         return false;
-    int64_t t = tageAusDatum(z.jahr, z.monat, z.tag) + n;
+    int64_t t = Kalender_Tage(z.jahr, z.monat, z.tag) + n;
     Zeitpunkt e = z;
-    datumAusTagen(t, e.jahr, e.monat, e.tag);
+    Kalender_Datum(t, e.jahr, e.monat, e.tag);
     if (e.jahr < 1 || e.jahr > 9999)
         return false;
     z = e;

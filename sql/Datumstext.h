@@ -51,6 +51,4 @@ bool Datum_ZeitpunktGenau(std::string_view datum, std::string_view uhr, Zeitpunk
 // it was and gives false.
 bool Datum_PlusTage(Zeitpunkt& z, int64_t n);
 
-int Datum_MonatTage(int jahr, int monat);
-
 }  // namespace sql

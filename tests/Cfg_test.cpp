@@ -3,6 +3,7 @@
 #include "base/Cfg.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -246,6 +248,11 @@ TEST_F(CfgTest, LoginReadFromTheSuiteFolder)
     EXPECT_STREQ(login, "scott");
     EXPECT_STREQ(pass, "tiger");
     EXPECT_STREQ(net8, "orcl");
+    // The values are left in the caller's buffers alone: the reader state
+    // holds no byte of the last one read.
+    const CfgLeser& leser = Cfg_Leser();
+    const char* roh = reinterpret_cast<const char*>(&leser);
+    EXPECT_EQ(std::count(roh, roh + sizeof leser, '\0'), static_cast<std::ptrdiff_t>(sizeof leser));
 
     // Without the file all three are empty.
     fs::current_path(ordner_);
@@ -310,6 +317,84 @@ TEST_F(CfgTest, WriterRefusesLongValuesAndKeepsTheOldFile)
         ++dateien;
     }
     EXPECT_EQ(dateien, 2);  // nardovine.ini and blockiert
+}
+
+// Replacing a file keeps its owner, group and mode: root writing the file of
+// the run's user leaves it to that user.
+TEST_F(CfgTest, ReplacedFileKeepsOwnerGroupAndMode)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to give a file to another user";
+    constexpr uid_t kNobody = 65534;
+    constexpr gid_t kNogroup = 65534;
+    std::string datei = (ordner_ / "nardovine.ini").string();
+    ASSERT_EQ(Cfg_DateiSchreiben(datei.c_str(), "alt", "alt", "alt", Cfg_Schluessel()), CFG_SCHREIBEN_OK);
+    ASSERT_EQ(::chown(datei.c_str(), kNobody, kNogroup), 0);
+    ASSERT_EQ(::chmod(datei.c_str(), 0640), 0);
+
+    ASSERT_EQ(Cfg_DateiSchreiben(datei.c_str(), "scott", "tiger", "orcl", Cfg_Schluessel()), CFG_SCHREIBEN_OK);
+    struct stat st {};
+    ASSERT_EQ(::stat(datei.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, kNobody);
+    EXPECT_EQ(st.st_gid, kNogroup);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(Lesen(datei, "LOGIN"), "scott");
+
+    // A new file is root's, readable by root alone.
+    std::string neu = (ordner_ / "neu.ini").string();
+    ASSERT_EQ(Cfg_DateiSchreiben(neu.c_str(), "scott", "tiger", "orcl", Cfg_Schluessel()), CFG_SCHREIBEN_OK);
+    ASSERT_EQ(::stat(neu.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 0u);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+}
+
+// Another user who may write the folder replaces none of root's files with
+// one of their own, but does replace their own file.
+TEST_F(CfgTest, AnotherUserCannotTakeOverTheFile)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to act as another user";
+    constexpr uid_t kNobody = 65534;
+    constexpr gid_t kNogroup = 65534;
+    fs::path offen = ordner_ / "offen";
+    fs::create_directories(offen);
+    ASSERT_EQ(::chmod(ordner_.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(offen.c_str(), 0777), 0);
+    std::string fremd = (offen / "root.ini").string();
+    std::string eigen = (offen / "nobody.ini").string();
+    for (const std::string& d : {fremd, eigen})
+        ASSERT_EQ(Cfg_DateiSchreiben(d.c_str(), "alt", "alt", "alt", Cfg_Schluessel()), CFG_SCHREIBEN_OK);
+    ASSERT_EQ(::chown(eigen.c_str(), kNobody, kNogroup), 0);
+    ASSERT_EQ(::chmod(eigen.c_str(), 0640), 0);
+
+    // What Cfg_DateiSchreiben gives as nobody, for each file.
+    auto alsNobody = [](const std::string& d) {
+        pid_t kind = ::fork();
+        if (kind == 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(kNogroup) != 0 || ::setuid(kNobody) != 0) ::_exit(99);
+            ::_exit(Cfg_DateiSchreiben(d.c_str(), "neu", "neu", "neu", Cfg_Schluessel()));
+        }
+        int status = 0;
+        ::waitpid(kind, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(alsNobody(fremd), CFG_SCHREIBEN_EIGNER);
+    EXPECT_EQ(Lesen(fremd, "LOGIN"), "alt");
+    struct stat st {};
+    ASSERT_EQ(::stat(fremd.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 0u);
+
+    EXPECT_EQ(alsNobody(eigen), CFG_SCHREIBEN_OK);
+    EXPECT_EQ(Lesen(eigen, "LOGIN"), "neu");
+    ASSERT_EQ(::stat(eigen.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, kNobody);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    // No temporary file is left behind.
+    int dateien = 0;
+    for (const auto& e : fs::directory_iterator(offen)) {
+        (void)e;
+        ++dateien;
+    }
+    EXPECT_EQ(dateien, 2);
 }
 
 // What lza-config refuses to write: values the run refuses at every start.
@@ -385,17 +470,46 @@ TEST_F(CfgTest, ToolWritesAFileAndNeverPrintsValues)
     EXPECT_NE(gedruckt().find("no terminal"), std::string::npos) << gedruckt();
     EXPECT_EQ(lauf("--help"), 0);
     EXPECT_EQ(lauf("--stdin '" + datei + "'", "u\\np\\n"), 2);
+
+    // More values than the tool takes, and a NUL byte through --stdin:
+    // refused, nothing written.
+    const struct {
+        const char* was;
+        std::string argumente, eingabe, meldung;
+    } abgelehnt[] = {
+        {"four values", "'" + datei + "' u p+v+ s x", "", "Usage:"},
+        {"five values", "'" + datei + "' u p+v+ s x y", "", "Usage:"},
+        {"--stdin and a value", "--stdin '" + datei + "' x", "u\\np+v+\\ns\\n", "Usage:"},
+        {"NUL in LOGIN", "--stdin '" + datei + "'", "u\\000x\\np+v+\\ns\\n",
+         "LOGIN holds a NUL character; nothing written"},
+        {"NUL in PASSWORD", "--stdin '" + datei + "'", "u\\np+v+\\000\\ns\\n",
+         "PASSWORD holds a NUL character; nothing written"},
+    };
+    for (const auto& f : abgelehnt) {
+        SCOPED_TRACE(f.was);
+        EXPECT_EQ(lauf(f.argumente, f.eingabe), 2);
+        EXPECT_NE(gedruckt().find(f.meldung), std::string::npos) << gedruckt();
+        EXPECT_EQ(gedruckt().find("+v+"), std::string::npos) << gedruckt();
+        EXPECT_EQ(Lesen(datei, "PASS"), "p1+v+");
+        EXPECT_EQ(std::distance(fs::directory_iterator(ordner_ / "cfg"), fs::directory_iterator()), 1);
+    }
 }
 
 // lza-config on a terminal of its own (a pseudo-terminal): what the tool
-// printed and echoed, read from the terminal's other side.
+// printed and echoed, read from the terminal's other side. With "angehalten"
+// the terminal's output is stopped (as by Ctrl-S) before the tool starts, so
+// that the tool's first write waits until Weiter.
 class CfgTerminal {
 public:
-    explicit CfgTerminal(const std::vector<std::string>& argumente)
+    explicit CfgTerminal(const std::vector<std::string>& argumente, bool angehalten = false)
     {
         haupt_ = ::posix_openpt(O_RDWR | O_NOCTTY);
         if (haupt_ < 0 || ::grantpt(haupt_) != 0 || ::unlockpt(haupt_) != 0) return;
         std::string neben = ::ptsname(haupt_);
+        if (angehalten) {
+            neben_ = ::open(neben.c_str(), O_RDWR | O_NOCTTY);
+            if (neben_ < 0 || ::tcflow(neben_, TCOOFF) != 0) return;
+        }
         std::vector<std::string> texte = {(fs::path(LZA_BINARY_DIR) / "lza-config").string()};
         texte.insert(texte.end(), argumente.begin(), argumente.end());
         std::vector<char*> argv;
@@ -403,6 +517,7 @@ public:
         argv.push_back(nullptr);
         kind_ = ::fork();
         if (kind_ == 0) {
+            if (neben_ >= 0) ::close(neben_);
             ::setsid();
             int fd = ::open(neben.c_str(), O_RDWR);  // becomes the controlling terminal
             if (fd < 0) ::_exit(126);
@@ -417,8 +532,12 @@ public:
             ::kill(kind_, SIGKILL);
             ::waitpid(kind_, nullptr, 0);
         }
+        if (neben_ >= 0) ::close(neben_);
         if (haupt_ >= 0) ::close(haupt_);
     }
+
+    // Lets the output stopped by "angehalten" go on.
+    void Weiter() { ASSERT_EQ(::tcflow(neben_, TCOON), 0); }
 
     // Reads until the terminal has shown `text` after what was seen so far.
     bool Warten(const std::string& text)
@@ -439,14 +558,22 @@ public:
         return false;
     }
     void Tippen(const std::string& text) { ASSERT_EQ(::write(haupt_, text.data(), text.size()), static_cast<ssize_t>(text.size())); }
-    // The exit code, once the rest of the output has been read.
+    // The exit code, once the rest of the output has been read; -1 when the
+    // tool has not ended by then (it is killed when the terminal goes).
     int Ende()
     {
+        if (neben_ >= 0) ::close(neben_);
+        neben_ = -1;
         Warten("\x01never");
         int status = 0;
-        if (::waitpid(kind_, &status, 0) != kind_) return -1;
-        kind_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        for (int i = 0; i < 1000; ++i) {
+            if (::waitpid(kind_, &status, WNOHANG) == kind_) {
+                kind_ = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            ::usleep(10000);
+        }
+        return -1;
     }
     bool Echo() const
     {
@@ -457,6 +584,7 @@ public:
 
 private:
     int haupt_ = -1;
+    int neben_ = -1;
     pid_t kind_ = -1;
     std::string gezeigt_;
     std::size_t gesehen_ = 0;
@@ -488,15 +616,18 @@ TEST_F(CfgTest, ToolAsksOnTheTerminalThePasswordWithoutEcho)
     }
     {
         // Login given: only the rest is asked for. Two passwords that
-        // differ write nothing.
+        // differ are asked again; three times, and nothing is written.
         CfgTerminal t({datei, "other"});
-        ASSERT_TRUE(t.Warten("PASSWORD: ")) << t.Gezeigt();
-        t.Tippen("eins+v+\n");
-        ASSERT_TRUE(t.Warten("PASSWORD again: ")) << t.Gezeigt();
-        t.Tippen("zwei+v+\n");
+        for (const char* folge : {"try again", "try again", "nothing written"}) {
+            ASSERT_TRUE(t.Warten("PASSWORD: ")) << t.Gezeigt();
+            t.Tippen("eins+v+\n");
+            ASSERT_TRUE(t.Warten("PASSWORD again: ")) << t.Gezeigt();
+            t.Tippen("zwei+v+\n");
+            ASSERT_TRUE(t.Warten(std::string("the two passwords differ; ") + folge)) << t.Gezeigt();
+        }
         EXPECT_EQ(t.Ende(), 2) << t.Gezeigt();
-        EXPECT_NE(t.Gezeigt().find("differ"), std::string::npos) << t.Gezeigt();
         EXPECT_EQ(t.Gezeigt().find("+v+"), std::string::npos) << t.Gezeigt();
+        EXPECT_EQ(t.Gezeigt().find("SERVICE"), std::string::npos) << t.Gezeigt();
         EXPECT_EQ(Lesen(datei, "LOGIN"), "scott+v+");
     }
     {
@@ -509,5 +640,127 @@ TEST_F(CfgTest, ToolAsksOnTheTerminalThePasswordWithoutEcho)
         EXPECT_TRUE(t.Echo());
         EXPECT_EQ(Lesen(datei, "LOGIN"), "scott+v+");
     }
+}
+
+// On the terminal a value the run cannot use is refused as soon as it is
+// typed and asked for again; a value from the command line is refused before
+// anything is asked. Only passwords carry "+v+", which must never be shown.
+TEST_F(CfgTest, ToolRefusesATypedValueAtOnce)
+{
+    fs::path tool = fs::path(LZA_BINARY_DIR) / "lza-config";
+    if (!fs::exists(tool)) GTEST_SKIP() << "lza-config not built";
+    std::string datei = (ordner_ / "nardovine.ini").string();
+    const std::string l40(40, 'l'), p40(40, 'p');
+    struct Schritt {
+        std::string zeigt, tippen;
+    };
+    const struct Fall {
+        const char* was;
+        std::vector<std::string> argumente;
+        std::vector<Schritt> schritte;
+        int exitCode;
+        std::string login;  // read back afterwards
+        const char* nichtGezeigt;
+    } faelle[] = {
+        {"a long and an empty login, before the password is asked",
+         {},
+         {{"LOGIN: ", std::string(41, 'l') + "\n"},
+          {"LOGIN is longer than 40 characters (41); try again", ""},
+          {"LOGIN: ", "\n"},
+          {"LOGIN is empty, which the run refuses; try again", ""},
+          {"LOGIN: ", "scott\n"},
+          {"PASSWORD: ", "geheim+v+\n"},
+          {"PASSWORD again: ", "geheim+v+\n"},
+          {"SERVICE: ", "orcl\n"}},
+         0,
+         "scott",
+         nullptr},
+        {"a long password, before it is asked a second time",
+         {"scott"},
+         {{"PASSWORD: ", std::string(41, 'p') + "+v+\n"},
+          {"PASSWORD is longer than 40 characters (44); try again", ""},
+          {"PASSWORD: ", "geheim+v+\n"},
+          {"PASSWORD again: ", "geheim+v+\n"},
+          {"SERVICE: ", "orcl\n"}},
+         0,
+         "scott",
+         nullptr},
+        {"the connect string, once the service is known",
+         {l40, p40},
+         {{"SERVICE: ", std::string(19, 's') + "\n"},
+          {"make 101 characters; the run connects with at most 100, which leaves 18 for SERVICE; try again", ""},
+          {"SERVICE: ", std::string(18, 's') + "\n"}},
+         0,
+         l40,
+         nullptr},
+        {"three refusals end it",
+         {"scott"},
+         {{"PASSWORD: ", "\n"},
+          {"PASSWORD is empty, which the run refuses; try again", ""},
+          {"PASSWORD: ", "\n"},
+          {"PASSWORD is empty, which the run refuses; try again", ""},
+          {"PASSWORD: ", "\n"},
+          {"PASSWORD is empty, which the run refuses; nothing written", ""}},
+         2,
+         "alt",
+         "SERVICE"},
+        {"the end of the input", {}, {{"LOGIN: ", "\x04"}, {"no LOGIN given; nothing written", ""}}, 2, "alt",
+         "PASSWORD"},
+        {"a long login from the command line",
+         {std::string(41, 'l')},
+         {{"LOGIN is longer than 40 characters (41); nothing written", ""}},
+         2,
+         "alt",
+         "PASSWORD"},
+        {"an empty password from the command line, before the service is asked",
+         {"scott", ""},
+         {{"PASSWORD is empty, which the run refuses; nothing written", ""}},
+         2,
+         "alt",
+         "SERVICE"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        ASSERT_EQ(Cfg_DateiSchreiben(datei.c_str(), "alt", "alt", "alt", Cfg_Schluessel()), CFG_SCHREIBEN_OK);
+        std::vector<std::string> argumente = {datei};
+        argumente.insert(argumente.end(), f.argumente.begin(), f.argumente.end());
+        CfgTerminal t(argumente);
+        for (const Schritt& s : f.schritte) {
+            ASSERT_TRUE(t.Warten(s.zeigt)) << t.Gezeigt();
+            if (!s.tippen.empty()) t.Tippen(s.tippen);
+        }
+        EXPECT_EQ(t.Ende(), f.exitCode) << t.Gezeigt();
+        EXPECT_EQ(t.Gezeigt().find("+v+"), std::string::npos) << t.Gezeigt();
+        if (f.nichtGezeigt != nullptr) {
+            EXPECT_EQ(t.Gezeigt().find(f.nichtGezeigt), std::string::npos) << t.Gezeigt();
+        }
+        EXPECT_EQ(Lesen(datei, "LOGIN"), f.login);
+    }
+}
+
+// The echo is off when the password question is written: with the terminal's
+// output stopped, the question cannot be shown, and the tool must have turned
+// the echo off before it tries to show it.
+TEST_F(CfgTest, ToolTurnsTheEchoOffBeforeItAsksForThePassword)
+{
+    fs::path tool = fs::path(LZA_BINARY_DIR) / "lza-config";
+    if (!fs::exists(tool)) GTEST_SKIP() << "lza-config not built";
+    std::string datei = (ordner_ / "nardovine.ini").string();
+    CfgTerminal t({datei, "scott"}, true);
+    bool aus = false;
+    for (int i = 0; i < 500 && !aus; ++i) {
+        aus = !t.Echo();
+        if (!aus) ::usleep(10000);
+    }
+    t.Weiter();
+    EXPECT_TRUE(aus) << "the echo was on while the question waited to be shown";
+    ASSERT_TRUE(t.Warten("PASSWORD: ")) << t.Gezeigt();
+    t.Tippen("geheim+v+\n");
+    ASSERT_TRUE(t.Warten("PASSWORD again: ")) << t.Gezeigt();
+    t.Tippen("geheim+v+\n");
+    ASSERT_TRUE(t.Warten("SERVICE: ")) << t.Gezeigt();
+    t.Tippen("orcl\n");
+    EXPECT_EQ(t.Ende(), 0) << t.Gezeigt();
+    EXPECT_EQ(Lesen(datei, "PASS"), "geheim+v+");
 }
 #endif

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "base/Uhr.h"
+#include "sql/Kalender.h"
 
 namespace {
 
@@ -142,6 +143,33 @@ TEST(DatumMonatTage, Table)
         SCOPED_TRACE(std::to_string(f.monat) + "/" + std::to_string(f.jahr));
         EXPECT_EQ(Monat_Tage(f.monat, f.jahr), f.erwartet);
     }
+}
+
+// The one calendar of every layer, against the standard library's, over
+// whole eras before and after year 1 and the turns of the leap-year rule.
+TEST(Kalender, EveryDayAgreesWithTheStandardCalendar)
+{
+    using namespace std::chrono;
+    for (sys_days t = year{-801} / 1 / 1; t <= year{2800} / 12 / 31; t += days{1}) {
+        year_month_day ymd{t};
+        int j = int(ymd.year()), m = static_cast<int>(unsigned(ymd.month())),
+            d = static_cast<int>(unsigned(ymd.day()));
+        int64_t tage = t.time_since_epoch().count();
+        ASSERT_EQ(sql::Kalender_Tage(j, m, d), tage) << j << "-" << m << "-" << d;
+        int jahr = 0, monat = 0, tag = 0;
+        sql::Kalender_Datum(tage, jahr, monat, tag);
+        ASSERT_EQ(jahr * 10000 + monat * 100 + tag, j * 10000 + m * 100 + d) << tage;
+        if (d == 1) {
+            unsigned letzter = unsigned(year_month_day_last{ymd.year(), month_day_last{ymd.month()}}.day());
+            ASSERT_EQ(sql::Kalender_MonatTage(j, m), static_cast<int>(letzter)) << j << "-" << m;
+            ASSERT_EQ(sql::Kalender_Schaltjahr(j), ymd.year().is_leap()) << j;
+        }
+    }
+    EXPECT_EQ(sql::Kalender_MonatTage(2004, 0), 0);
+    EXPECT_EQ(sql::Kalender_MonatTage(2004, 13), 0);
+    // The day is counted on past the month's end and before its first.
+    EXPECT_EQ(sql::Kalender_Tage(2004, 2, 30), sql::Kalender_Tage(2004, 3, 1));
+    EXPECT_EQ(sql::Kalender_Tage(2005, 1, 0), sql::Kalender_Tage(2004, 12, 31));
 }
 
 TEST(DatumTagImJahr, Table)

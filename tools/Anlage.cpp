@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "sql/Kalender.h"
 #include "sql/Sitzung.h"
 #include "sql/Status.h"
 
@@ -32,26 +33,7 @@ const sql::Anweisung& anweisung(const char* text)
 
 int64_t tageSeit1970(Tag t)
 {
-    int64_t j = t.jahr - (t.monat <= 2);
-    int64_t era = (j >= 0 ? j : j - 399) / 400;
-    int64_t yoe = j - era * 400;
-    int64_t doy = (153 * (t.monat + (t.monat > 2 ? -3 : 9)) + 2) / 5 + t.tag - 1;
-    return era * 146097 + yoe * 365 + yoe / 4 - yoe / 100 + doy - 719468;
-}
-
-Tag ausTagen(int64_t z)
-{
-    z += 719468;
-    int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    int64_t doe = z - era * 146097;
-    int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    int64_t mp = (5 * doy + 2) / 153;
-    Tag t;
-    t.tag = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    t.monat = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    t.jahr = static_cast<int>(yoe + era * 400 + (t.monat <= 2));
-    return t;
+    return sql::Kalender_Tage(t.jahr, t.monat, t.tag);
 }
 
 // The ISO week of a day.
@@ -75,7 +57,9 @@ Tag Tag_Heute()
 
 Tag Tag_Plus(Tag t, int n)
 {
-    return ausTagen(tageSeit1970(t) + n);
+    Tag e;
+    sql::Kalender_Datum(tageSeit1970(t) + n, e.jahr, e.monat, e.tag);
+    return e;
 }
 
 std::string Tag_Text(Tag t)
