@@ -64,13 +64,15 @@ const sql::Anweisung kDel_SA12{
     "DELETE FROM Nrd590Nza WHERE NzaSa = 12 AND NzaApl = ? AND to_char(NzaDtm, 'yyyymmdd') >= ? "
     "AND to_char(NzaDtm, 'yyyymmdd') <= ?"};
 
-// The 55 insert columns after the key and the begin (the update sets them in
-// the same order).
+// The four columns after the begin date-time, NzaBeg to NzaBmk; the insert
+// and the update list them in this order.
 void spalten(sql::Eingabe& e, const NzaSatz& r)
 {
     e.ganz(r.NzaBeg).ganz(r.NzaBbn).ganz(r.NzaBln).text(P.Mk, r.NzaBmk);
 }
 
+// The 43 columns after the end date-time, NzaEnd to NzaTnr without NzaDat,
+// in the order of the insert and the update.
 void rest(sql::Eingabe& e, const NzaSatz& r)
 {
     e.ganz(r.NzaEnd).ganz(r.NzaEbn).ganz(r.NzaEln).text(P.Mk, r.NzaEmk).text(P.Ubg, r.NzaUbg);

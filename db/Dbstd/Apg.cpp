@@ -3,7 +3,7 @@
 // The key read keeps the key (from the group buffer) and clears every other
 // field when it finds no row; the cursor copies only what it fetched. No
 // read selects ApgDat; the update stamps it with the database's time.
-#include "db/Dbstd/Apl.h"
+#include "db/Dbstd/Apg.h"
 
 #include "db/Dbstd/DbstdPuffer.h"
 
@@ -62,7 +62,7 @@ int32_t Apg_PKeyReadk(ApgSatz& r)
     return st;
 }
 
-int32_t Apg_PKeyUpd(ApgSatz& r)
+int32_t Apg_PKeyUpd(const ApgSatz& r)
 {
     sql::Eingabe e;
     e.text(P.Gruppe, r.ApgApg).text(P.Name1, r.ApgBez).text(P.Kurztext, r.ApgTxt);
@@ -76,7 +76,7 @@ int32_t Apg_PKeyUpd(ApgSatz& r)
     return sql::Schreiben(kPKeyUpd, e);
 }
 
-int32_t Apg_PKeyDel(ApgSatz& r)
+int32_t Apg_PKeyDel(const ApgSatz& r)
 {
     sql::Eingabe e;
     e.text(P.Gruppe, r.ApgApg);

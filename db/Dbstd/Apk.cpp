@@ -72,7 +72,7 @@ void kopieren(ApkSatz& r, bool dwnZuerst, bool ausPuffern = false)
 }
 
 // Every column but the key and the two date-times, as the update lists them.
-void texteUndZahlen(sql::Eingabe& e, ApkSatz& r)
+void texteUndZahlen(sql::Eingabe& e, const ApkSatz& r)
 {
     e.text(P.Name1, r.ApkBz1).text(P.Name2, r.ApkBz2).text(P.Kurztext, r.ApkTxt);
     e.text(P.Kun, r.ApkKun).text(P.Kb[0], r.ApkKb1).text(P.Kb[1], r.ApkKb2);
@@ -96,7 +96,7 @@ int32_t Apk_PKeyReadk(ApkSatz& r)
     return st;
 }
 
-int32_t Apk_PKeyUpd(ApkSatz& r)
+int32_t Apk_PKeyUpd(const ApkSatz& r)
 {
     sql::VerbindenDirekt(P.DatZeit[0], r.ApkBdiDat, r.ApkBdiUhr);
     sql::VerbindenDirekt(P.DatZeit[1], r.ApkEdiDat, r.ApkEdiUhr);
@@ -112,7 +112,7 @@ int32_t Apk_PKeyUpd(ApkSatz& r)
     return sql::Schreiben(kPKeyUpd, e);
 }
 
-int32_t Apk_PKeyIns(ApkSatz& r)
+int32_t Apk_PKeyIns(const ApkSatz& r)
 {
     sql::Eingabe e;
     e.text(P.Auftrag, r.ApkApk).text(P.Name1, r.ApkBz1).text(P.Name2, r.ApkBz2);

@@ -81,7 +81,7 @@ int32_t Apl_PKeyReadk(AplSatz& r)
     return st;
 }
 
-int32_t Apl_PKeyUpd(AplSatz& r)
+int32_t Apl_PKeyUpd(const AplSatz& r)
 {
     sql::Eingabe e;
     e.text(P.Platz, r.AplApl).text(P.Name1, r.AplBez).text(P.Kurztext, r.AplTxt);
@@ -98,7 +98,7 @@ int32_t Apl_PKeyUpd(AplSatz& r)
     return sql::Schreiben(kPKeyUpd, e);
 }
 
-int32_t Apl_PKeyDel(AplSatz& r)
+int32_t Apl_PKeyDel(const AplSatz& r)
 {
     sql::Eingabe e;
     e.text(P.Platz, r.AplApl);

@@ -165,14 +165,14 @@ int32_t App_PKeyReadk(AppSatz& r)
     return st;
 }
 
-int32_t App_PKeyIns(AppSatz& r)
+int32_t App_PKeyIns(const AppSatz& r)
 {
     sql::Eingabe e;
     spalten(e, r);
     return sql::Schreiben(kPKeyIns, e);
 }
 
-int32_t App_PKeyUpd(AppSatz& r)
+int32_t App_PKeyUpd(const AppSatz& r)
 {
     sql::Eingabe e;
     spalten(e, r);
@@ -180,7 +180,7 @@ int32_t App_PKeyUpd(AppSatz& r)
     return sql::Schreiben(kPKeyUpd, e);
 }
 
-int32_t App_PKeyDel(AppSatz& r)
+int32_t App_PKeyDel(const AppSatz& r)
 {
     sql::Eingabe e;
     e.text(P.Auftrag, r.AppApk).text(P.Arbeitsgang, r.AppApp);

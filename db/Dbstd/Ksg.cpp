@@ -97,7 +97,7 @@ int32_t Ksg_GueltigReadk(KsgSatz& r)
     return st;
 }
 
-int32_t Ksg_PKeyUpd(KsgSatz& r)
+int32_t Ksg_PKeyUpd(const KsgSatz& r)
 {
     sql::Eingabe e;
     e.text(P.Dat[1], r.KsgGbi).text(P.Fbe, r.KsgFbe);
@@ -107,7 +107,7 @@ int32_t Ksg_PKeyUpd(KsgSatz& r)
     return sql::Schreiben(kPKeyUpd, e);
 }
 
-int32_t Ksg_PKeyDel(KsgSatz& r)
+int32_t Ksg_PKeyDel(const KsgSatz& r)
 {
     sql::Eingabe e;
     schluessel(e, r);

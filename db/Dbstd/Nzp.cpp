@@ -42,7 +42,7 @@ int32_t Nzp_PKeyReadk(NzpSatz& r)
     return st;
 }
 
-int32_t Nzp_PKeyUpd(NzpSatz& r)
+int32_t Nzp_PKeyUpd(const NzpSatz& r)
 {
     sql::Eingabe e;
     e.ganz(r.NzpAan).ganz(r.NzpVfh).ganz(r.NzpNfh).text(P.Erf, r.NzpAus);

@@ -182,7 +182,7 @@ int32_t Prv_PKeyIns(PrvSatz& r)
     return sql::Schreiben(kPKeyIns, e);
 }
 
-int32_t Prv_PKeyUpd(PrvSatz& r)
+int32_t Prv_PKeyUpd(const PrvSatz& r)
 {
     sql::Eingabe e;
     e.text(P.Dat[0], r.PrvGvo).text(P.Dat[1], r.PrvGbi).ganz(r.PrvBer).text(P.Fbe, r.PrvFbe);
@@ -196,7 +196,7 @@ int32_t Prv_PKeyUpd(PrvSatz& r)
     return sql::Schreiben(kPKeyUpd, e);
 }
 
-int32_t Prv_PKeyDel(PrvSatz& r)
+int32_t Prv_PKeyDel(const PrvSatz& r)
 {
     sql::Eingabe e;
     e.text(P.Person, r.PrvPnr);

@@ -4,7 +4,7 @@
 // every other field when it finds no row; the cursor copies only what it
 // fetched. No read selects UbgDat; the update stamps it with the database's
 // time.
-#include "db/Dbstd/Apl.h"
+#include "db/Dbstd/Ubg.h"
 
 #include "db/Dbstd/DbstdPuffer.h"
 
@@ -62,7 +62,7 @@ int32_t Ubg_PKeyReadk(UbgSatz& r)
     return st;
 }
 
-int32_t Ubg_PKeyUpd(UbgSatz& r)
+int32_t Ubg_PKeyUpd(const UbgSatz& r)
 {
     sql::Eingabe e;
     e.text(P.UbgSchluessel, r.UbgUbg).ganz(r.UbgKnz).text(P.Fbe, r.UbgFbe);
@@ -76,7 +76,7 @@ int32_t Ubg_PKeyUpd(UbgSatz& r)
     return sql::Schreiben(kPKeyUpd, e);
 }
 
-int32_t Ubg_PKeyDel(UbgSatz& r)
+int32_t Ubg_PKeyDel(const UbgSatz& r)
 {
     sql::Eingabe e;
     e.text(P.UbgSchluessel, r.UbgUbg);
