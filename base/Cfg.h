@@ -1,7 +1,7 @@
 // The configuration file and its reader.
 //
 // The suite's configuration file holds the database login, password and
-// service name, enciphered with the value cipher (main/Idea.h, digit form)
+// service name, enciphered with the value cipher (base/Idea.h, digit form)
 // under the program's cipher key. It is a text file read in pairs of lines:
 //
 //   first line   ...;KEY;...            the key between the 1st and 2nd ';'

@@ -11,6 +11,7 @@
 #include "sql/Status.h"
 #include "sql/Text.h"
 #include "support/TestDb.h"
+#include "support/TestStempel.h"
 
 namespace {
 
@@ -234,6 +235,18 @@ TEST_P(ApkTest, UpdateAndDeleteOfAMissingOrderGive1403)
     EXPECT_EQ(Apk_PKeyDel("B1"), sql::kKeineZeile);
     EXPECT_EQ(Apk_PKeyDel("A1"), 0);
     EXPECT_EQ(TestDb_Wert("SELECT count(*) FROM Nrd501Apk"), "0");
+}
+
+// The update stamps ApkDat anew even when it writes the values the row holds;
+// the row of another order keeps its stamp.
+TEST_P(ApkTest, UpdateStampsTheTimeOfWriting)
+{
+    ASSERT_EQ(Apk_PKeyIns(Voll("A1")), 0);
+    ASSERT_EQ(Apk_PKeyIns(Voll("A2")), 0);
+    Stempel_Alt("Nrd501Apk", "ApkDat");
+    ASSERT_EQ(Apk_PKeyUpd(Voll("A2")), 0);
+    EXPECT_EQ(Stempel_Frisch("Nrd501Apk", "ApkDat", "ApkApk"),
+              (std::vector<std::string>{"alt", "frisch"}));
 }
 
 std::vector<std::string> Lesen(int32_t richtung, ApkSatz& r, int32_t& ende)

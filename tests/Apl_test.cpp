@@ -9,7 +9,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "db/Dbstd/Apg.h"
 #include "db/Dbstd/Apl.h"
+#include "db/Dbstd/Ubg.h"
 #include "sql/Status.h"
 #include "sql/Text.h"
 #include "support/TestDb.h"

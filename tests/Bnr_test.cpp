@@ -11,6 +11,7 @@
 #include "sql/Status.h"
 #include "sql/Text.h"
 #include "support/TestDb.h"
+#include "support/TestStempel.h"
 #include "support/TestSatzBild.h"
 
 namespace {
@@ -66,6 +67,18 @@ TEST_P(BnrTest, InsertUpdateAndRead)
     const auto vorher = tabelle();
     EXPECT_EQ(Bnr_PKeyUpd(satz("FEHLT", 1, "X")), sql::kKeineZeile);
     EXPECT_EQ(tabelle(), vorher);
+}
+
+// The update stamps BnrEdt anew even when it writes the values the row holds;
+// the row of another key keeps its stamp.
+TEST_P(BnrTest, UpdateStampsTheTimeOfWriting)
+{
+    ASSERT_EQ(Bnr_PKeyIns(satz("ANDERER", 7, "E")), 0);
+    ASSERT_EQ(Bnr_PKeyIns(satz("KEY", 5, "ESB")), 0);
+    Stempel_Alt("Nrd552Bnr", "BnrEdt");
+    ASSERT_EQ(Bnr_PKeyUpd(satz("KEY", 5, "ESB")), 0);
+    EXPECT_EQ(Stempel_Frisch("Nrd552Bnr", "BnrEdt", "BnrKey"),
+              (std::vector<std::string>{"alt", "frisch"}));
 }
 
 TEST_P(BnrTest, FailedReadLeavesThePlaceholder)

@@ -13,6 +13,7 @@
 #include "sql/Status.h"
 #include "sql/Text.h"
 #include "support/TestDb.h"
+#include "support/TestStempel.h"
 #include "support/TestSatzBild.h"
 
 namespace {
@@ -113,6 +114,20 @@ TEST_P(MapTest, InsertReadUpdateDeleteByKey)
     ASSERT_EQ(Map_PKeyDel(b), 0);
     EXPECT_EQ(tabelle().size(), 0u);
     EXPECT_EQ(Map_PKeyDel(b), sql::kKeineZeile);
+}
+
+// The update stamps MapDat anew even when it writes the values the row holds;
+// the row of another key keeps its stamp.
+TEST_P(MapTest, UpdateStampsTheTimeOfWriting)
+{
+    MapSatz a = voll("M_A", "A", "K", "P", "00000000");
+    MapSatz b = voll("M_A", "B", "K", "P", "00000000");
+    ASSERT_EQ(Map_PKeyIns(a), 0);
+    ASSERT_EQ(Map_PKeyIns(b), 0);
+    Stempel_Alt("Nrd565Map", "MapDat");
+    ASSERT_EQ(Map_PKeyUpd(b), 0);
+    EXPECT_EQ(Stempel_Frisch("Nrd565Map", "MapDat", "MapApl"),
+              (std::vector<std::string>{"alt", "frisch"}));
 }
 
 // A key that differs from the stored row in any one of its five fields

@@ -158,6 +158,42 @@ TEST_P(ZeitTest, TagPKeyReadkReadsTheRowOfTheDay)
     }
 }
 
+// TagOne takes any integer. Tag_PnrVonBisOne keeps the rows whose TagOne is 0
+// and leaves out every other value as it leaves out 1, a negative one and one
+// whose low 16 bits are 0 included; Tag_PnrVonBis and Tag_PKeyReadk deliver
+// each value as stored.
+TEST_P(ZeitTest, TagOneOtherThanZeroAndOne)
+{
+    const struct {
+        const char* tag;
+        int one;
+    } zeilen[] = {{"20240301", 2}, {"20240302", -1}, {"20240303", 0},
+                  {"20240304", 65536}, {"20240305", -70000}, {"20240306", 1000000}};
+    std::vector<std::string> alle, one;
+    for (const auto& z : zeilen) {
+        const std::string d = z.tag;
+        tag("P1", (d + "000000").c_str(), (d + "060000").c_str(), (d + "140000").c_str(), "T",
+            z.one);
+        const std::string bild = "P1 " + d + " 060000 " + d + " 140000 T " + std::to_string(z.one);
+        alle.push_back(bild);
+        if (z.one == 0)
+            one.push_back(bild);
+    }
+    EXPECT_EQ(tage(Tag_PnrVonBis_Open("P1", "20240301", "20240331"), Tag_PnrVonBis_Read,
+                   Tag_PnrVonBis_Close),
+              alle);
+    EXPECT_EQ(tage(Tag_PnrVonBisOne_Open("P1", "20240301", "20240331"), Tag_PnrVonBisOne_Read,
+                   Tag_PnrVonBisOne_Close),
+              one);
+    for (const auto& z : zeilen) {
+        TagSatz r{};
+        Text_Setzen(r.TagPnr, "P1");
+        Text_Setzen(r.TagTag, z.tag);
+        ASSERT_EQ(Tag_PKeyReadk(r), 0) << z.tag;
+        EXPECT_EQ(r.TagOne, z.one) << z.tag;
+    }
+}
+
 // A booking is delivered only when it lies wholly inside the span, both
 // bounds included.
 TEST_P(ZeitTest, BupPnrVonBisTakesTheBookingsInsideTheSpan)

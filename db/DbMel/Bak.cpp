@@ -50,12 +50,12 @@ int32_t Bak_VonBis_Open(const char* tag1, const char* tag2)
     DbMel_TageBinden(e, tag1, tag2);
     return sql::Oeffnen(g_VonBis, kVonBis, e);
 }
-int32_t Bak_VonBis_Read(BakWchSatz& r) { return DbMel_Holen(g_VonBis, r, kopieren); }
+int32_t Bak_VonBis_Read(BakWchSatz& r) { return Db_Holen(P, g_VonBis, r, kopieren); }
 int32_t Bak_VonBis_Close() { return sql::Schliessen(g_VonBis); }
 
 int32_t Bak_PKeyReadk(BakWchSatz& r)
 {
     sql::Eingabe e;
     DbMel_TagBinden(e, Text_Von(r.BakDtm));
-    return DbMel_EinzelnLesen(kPKeyReadk, e, r, kopieren);
+    return Db_EinzelnLesen(P, kPKeyReadk, e, r, kopieren);
 }

@@ -8,6 +8,7 @@
 // the key it asked for.
 #include "db/DbMel/Bnr.h"
 
+#include "db/DbLesen.h"
 #include "db/DbMel/DbMelPuffer.h"
 #include "sql/Text.h"
 
@@ -26,6 +27,20 @@ const sql::Anweisung kPKeyUpd{
     "Bnr_PKeyUpd",
     "UPDATE Nrd552Bnr SET BnrKey = ?, BnrBnr = ?, BnrEsb = ?, BnrEdt = sysdate() WHERE BnrKey = ?"};
 
+void kopieren(sql::Ausgabe& a, BnrSatz& r)
+{
+    a.text(P.Key, r.BnrKey).ganz(r.BnrBnr).text(P.Erf, r.BnrEsb);
+}
+
+// No row: the placeholder key, and nothing else of the row.
+void platzhalter(BnrSatz& r)
+{
+    Text_Setzen(r.BnrKey, "XXXXX");
+    Text_Leeren(r.BnrEdt);
+    Text_Leeren(r.BnrEsb);
+    r.BnrBnr = 0;
+}
+
 }  // namespace
 
 int32_t Bnr_PKeyIns(const BnrSatz& r)
@@ -39,16 +54,7 @@ int32_t Bnr_PKeyReadk(BnrSatz& r)
 {
     sql::Eingabe e;
     e.text(P.Key, r.BnrKey);
-    int32_t st = sql::EinzelnLesen(P, kPKeyReadk, e);
-    if (st == sql::kOk) {
-        sql::Ausgabe(P.zeile).text(P.Key, r.BnrKey).ganz(r.BnrBnr).text(P.Erf, r.BnrEsb);
-    } else {
-        Text_Setzen(r.BnrKey, "XXXXX");
-        Text_Leeren(r.BnrEdt);
-        Text_Leeren(r.BnrEsb);
-        r.BnrBnr = 0;
-    }
-    return st;
+    return Db_EinzelnLesen(P, kPKeyReadk, e, r, kopieren, platzhalter);
 }
 
 int32_t Bnr_PKeyUpd(const BnrSatz& r)

@@ -12,7 +12,8 @@
 // alike; NULLs sort last.
 #include "db/DbMel/Bup.h"
 
-#include "db/DbMel/DbMelLesen.h"
+#include "db/DbLesen.h"
+#include "db/DbMel/DbMelPuffer.h"
 
 namespace {
 
@@ -53,5 +54,5 @@ int32_t Bup_PnrVonBis_Open(const TagSatz& tag)
     e.text(P.DatZeit[0]).text(P.DatZeit[1]);
     return sql::Oeffnen(g_PnrVonBis, kPnrVonBis, e);
 }
-int32_t Bup_PnrVonBis_Read(BupSatz& r) { return DbMel_Holen(g_PnrVonBis, r, kopieren); }
+int32_t Bup_PnrVonBis_Read(BupSatz& r) { return Db_Holen(P, g_PnrVonBis, r, kopieren); }
 int32_t Bup_PnrVonBis_Close() { return sql::Schliessen(g_PnrVonBis); }

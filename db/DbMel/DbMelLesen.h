@@ -1,10 +1,4 @@
-// Reads that copy into the record only on status 0, and the day conditions
-// of the readers.
-//
-// Most reads of the module leave the caller's record as it was unless their
-// statement delivered a row. DbMel_EinzelnLesen (a single-row select) and
-// DbMel_Holen (one fetch of a cursor) run the step and hand the fetched row to
-// the operation's copy routine, kopie(sql::Ausgabe&, record), only then.
+// The day conditions of the module's readers, and its read step.
 //
 // Day conditions. A reader that selects by day compares the column's
 // formatted day, to_char(col, 'yyyymmdd'), with the day texts it was given.
@@ -25,6 +19,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "db/DbLesen.h"
 #include "db/DbMel/DbMelPuffer.h"
 
 #define DBMEL_TAG(SPALTE) SPALTE " >= day_lo(?) AND " SPALTE " < day_hi(?)"
@@ -34,25 +29,3 @@
 
 void DbMel_TagBinden(sql::Eingabe& e, std::string_view tag);
 void DbMel_TageBinden(sql::Eingabe& e, std::string_view von, std::string_view bis);
-
-template <class Satz, class Kopie>
-int32_t DbMel_EinzelnLesen(const sql::Anweisung& a, const sql::Eingabe& e, Satz& r, Kopie kopie)
-{
-    int32_t st = sql::EinzelnLesen(DbMel, a, e);
-    if (st == sql::kOk) {
-        sql::Ausgabe aus(DbMel.zeile);
-        kopie(aus, r);
-    }
-    return st;
-}
-
-template <class Satz, class Kopie>
-int32_t DbMel_Holen(sql::Cursor& c, Satz& r, Kopie kopie)
-{
-    int32_t st = sql::Holen(DbMel, c);
-    if (st == sql::kOk) {
-        sql::Ausgabe aus(DbMel.zeile);
-        kopie(aus, r);
-    }
-    return st;
-}

@@ -28,5 +28,5 @@ int32_t Gaz_PKeyReadk(GazSatz& r)
     sql::Eingabe e;
     e.text(P.Pnr, r.GazPnr);
     DbMel_TagBinden(e, Text_Von(r.GazDtm));
-    return DbMel_EinzelnLesen(kPKeyReadk, e, r, kopieren);
+    return Db_EinzelnLesen(P, kPKeyReadk, e, r, kopieren);
 }

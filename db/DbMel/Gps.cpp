@@ -29,5 +29,5 @@ int32_t Gps_PKeyReadk(GpsSatz& r)
     e.text(P.Pnr, r.GpsPnr);
     DbMel_TagBinden(e, Text_Von(r.GpsDtm));
     e.ganz(r.GpsLfd);
-    return DbMel_EinzelnLesen(kPKeyReadk, e, r, kopieren);
+    return Db_EinzelnLesen(P, kPKeyReadk, e, r, kopieren);
 }

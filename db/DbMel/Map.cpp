@@ -17,6 +17,7 @@
 #include <array>
 #include <cstddef>
 
+#include "db/DbLesen.h"
 #include "db/DbMel/DbMelPuffer.h"
 
 namespace {
@@ -112,11 +113,16 @@ void schluessel(sql::Eingabe& e, const MapSatz& r)
     e.text(P.Pnr, r.MapPnr);
 }
 
-int32_t lesen(sql::Cursor& c, MapSatz& r)
+// The 28 items in select order; MapDat is not among them.
+void kopieren(sql::Ausgabe& a, MapSatz& r)
 {
-    int32_t st = sql::Holen(P, c);
-    Map_FetchCopy(r, st);
-    return st;
+    a.ganz(r.MapBnr).text(P.Obj, r.MapObj).text(P.Pnr, r.MapPnr).text(P.Apl, r.MapApl);
+    a.text(P.Apk, r.MapApk).text(P.App, r.MapApp);
+    auto sts = flaggen(r);
+    for (std::size_t i = 0; i < sts.size(); ++i)
+        a.text(P.Sts[i], *sts[i]);
+    a.text(P.Dat, r.MapMdt).text(P.Uhr, r.MapMzt);
+    a.text(P.Erf, r.MapErf).text(P.Status, r.MapSts).text(P.Ubg, r.MapUbg).text(P.Tnr, r.MapTnr);
 }
 
 }  // namespace
@@ -147,25 +153,12 @@ int32_t Map_PKeyReadk(MapSatz& r)
 {
     sql::Eingabe e;
     schluessel(e, r);
-    int32_t st = sql::EinzelnLesen(P, kPKeyReadk, e);
-    Map_FetchCopy(r, st);
-    return st;
+    return Db_EinzelnLesen(P, kPKeyReadk, e, r, Map_FetchCopy);
 }
 
 void Map_FetchCopy(MapSatz& r, int32_t status)
 {
-    if (status != sql::kOk) {
-        r.MapBnr = 0;
-        return;
-    }
-    sql::Ausgabe a(P.zeile);
-    a.ganz(r.MapBnr).text(P.Obj, r.MapObj).text(P.Pnr, r.MapPnr).text(P.Apl, r.MapApl);
-    a.text(P.Apk, r.MapApk).text(P.App, r.MapApp);
-    auto sts = flaggen(r);
-    for (std::size_t i = 0; i < sts.size(); ++i)
-        a.text(P.Sts[i], *sts[i]);
-    a.text(P.Dat, r.MapMdt).text(P.Uhr, r.MapMzt);
-    a.text(P.Erf, r.MapErf).text(P.Status, r.MapSts).text(P.Ubg, r.MapUbg).text(P.Tnr, r.MapTnr);
+    Db_Kopieren(status, sql::Ausgabe(P.zeile), r, kopieren, [](MapSatz& s) { s.MapBnr = 0; });
 }
 
 int32_t Map_ObjApl_Open(const char* obj, const char* apl)
@@ -174,7 +167,7 @@ int32_t Map_ObjApl_Open(const char* obj, const char* apl)
     e.text(P.Obj, obj).text(P.Apl, apl);
     return sql::Oeffnen(g_ObjApl, kObjApl, e);
 }
-int32_t Map_ObjApl_Read(MapSatz& r) { return lesen(g_ObjApl, r); }
+int32_t Map_ObjApl_Read(MapSatz& r) { return Db_Holen(P, g_ObjApl, r, Map_FetchCopy); }
 int32_t Map_ObjApl_Close() { return sql::Schliessen(g_ObjApl); }
 
 int32_t Map_MPA_Open(const char* apl, const char* apk, const char* app)
@@ -183,7 +176,7 @@ int32_t Map_MPA_Open(const char* apl, const char* apk, const char* app)
     e.konstante("MPA").text(P.Apl, apl).text(P.Apk, apk).text(P.App, app);
     return sql::Oeffnen(g_MPA, kMPA, e);
 }
-int32_t Map_MPA_Read(MapSatz& r) { return lesen(g_MPA, r); }
+int32_t Map_MPA_Read(MapSatz& r) { return Db_Holen(P, g_MPA, r, Map_FetchCopy); }
 int32_t Map_MPA_Close() { return sql::Schliessen(g_MPA); }
 
 int32_t Map_MA_Open(const char* apl)
@@ -192,7 +185,7 @@ int32_t Map_MA_Open(const char* apl)
     e.konstante("M_A").text(P.Apl, apl);
     return sql::Oeffnen(g_MA, kMA, e);
 }
-int32_t Map_MA_Read(MapSatz& r) { return lesen(g_MA, r); }
+int32_t Map_MA_Read(MapSatz& r) { return Db_Holen(P, g_MA, r, Map_FetchCopy); }
 int32_t Map_MA_Close() { return sql::Schliessen(g_MA); }
 
 int32_t Map_MPA_Pnr_Open(const char* pnr)
@@ -201,7 +194,7 @@ int32_t Map_MPA_Pnr_Open(const char* pnr)
     e.konstante("MPA").text(P.Pnr, pnr);
     return sql::Oeffnen(g_MPA_Pnr, kMPA_Pnr, e);
 }
-int32_t Map_MPA_Pnr_Read(MapSatz& r) { return lesen(g_MPA_Pnr, r); }
+int32_t Map_MPA_Pnr_Read(MapSatz& r) { return Db_Holen(P, g_MPA_Pnr, r, Map_FetchCopy); }
 int32_t Map_MPA_Pnr_Close() { return sql::Schliessen(g_MPA_Pnr); }
 
 int32_t Map_Apl_Open(const char* apl)
@@ -210,5 +203,5 @@ int32_t Map_Apl_Open(const char* apl)
     e.konstante("M_A").konstante("M__").text(P.Apl, apl);
     return sql::Oeffnen(g_Apl, kApl, e);
 }
-int32_t Map_Apl_Read(MapSatz& r) { return lesen(g_Apl, r); }
+int32_t Map_Apl_Read(MapSatz& r) { return Db_Holen(P, g_Apl, r, Map_FetchCopy); }
 int32_t Map_Apl_Close() { return sql::Schliessen(g_Apl); }

@@ -17,6 +17,7 @@
 // the failure values apply (for Mel_ApkAppSumme a count of 1).
 #include "db/DbMel/Mel.h"
 
+#include "db/DbLesen.h"
 #include "db/DbMel/DbMelPuffer.h"
 #include "db/DbMel/MelZeile.h"
 
@@ -92,6 +93,38 @@ void spalten(sql::Eingabe& e, const MelSatz& r)
     e.text(P.Tnr, r.KeyTnr);
 }
 
+// The 53 items in select order.
+void kopieren(sql::Ausgabe& a, MelSatz& r)
+{
+    a.ganz(r.KeyBnr).ganz(r.KeyLfn).text(P.Obj, r.ObjTyp).text(P.Pnr, r.KeyPnr);
+    a.text(P.Apl, r.KeyApl).text(P.Apk, r.KeyApk).text(P.App, r.KeyApp);
+    a.text(P.Sts[0], r.Sts00E).text(P.Sts[1], r.Sts00R).text(P.Sts[2], r.Sts00A);
+    a.text(P.Sts[3], r.Sts00U).text(P.Sts[4], r.Sts00S).text(P.Sts[5], r.Sts006);
+    a.text(P.Sts[6], r.Sts007).text(P.Sts[7], r.Sts008).text(P.Sts[8], r.Sts009);
+    a.text(P.Sts[9], r.Sts010).text(P.Sts[10], r.Sts011).text(P.Sts[11], r.Sts012);
+    a.text(P.Sts[12], r.Sts013).text(P.Sts[13], r.Sts014).text(P.Sts[14], r.Sts015);
+    a.text(P.Sts[15], r.Sts016);
+    a.text(P.Dat, r.KeyDat).text(P.Uhr, r.KeyUhr).text(P.Sek, r.KeySek);
+    a.text(P.Ubg, r.KeyUbg).text(P.Aug, r.KeyAug).text(P.Msk, r.MelMsk);
+    a.text(P.Awn, r.MelAwn).text(P.Fcd, r.MelFcd).text(P.Trm, r.MelTrm).text(P.Off, r.MelOff);
+    a.kurz(r.MelFnr).zahl(r.MelGum).zahl(r.MelFam).zahl(r.MelMam).zahl(r.MelNam);
+    a.zahl(r.MelZt1).zahl(r.MelZt2).zahl(r.MelZt3).text(P.Mee, r.MelMee);
+    a.text(P.Aec, r.MelAec).text(P.Trc, r.MelTrc).text(P.Erf, r.MelErf).text(P.Ksb, r.MelKsb);
+    a.text(P.DatZeit[2], r.MelKdt).text(P.Kfc, r.MelKfc);
+    a.zahl(r.MelKgm).zahl(r.MelKfm).zahl(r.MelKmm).zahl(r.MelKnm).text(P.Tnr, r.KeyTnr);
+}
+
+// No row: the key and the eight quantities become 0; every text, MelFnr
+// and MelZt1..3 stay, so the caller still holds the last row's date, time
+// and kind after the read that ends a cursor.
+void keinSatz(MelSatz& r)
+{
+    r.KeyBnr = 0;
+    r.KeyLfn = 0;
+    r.MelGum = r.MelFam = r.MelMam = r.MelNam = 0.0;
+    r.MelKgm = r.MelKfm = r.MelKmm = r.MelKnm = 0.0;
+}
+
 }  // namespace
 
 int32_t Mel_PKeyIns(const MelSatz& r)
@@ -120,54 +153,26 @@ int32_t Mel_PKeyReadk(MelSatz& r)
 {
     sql::Eingabe e;
     e.ganz(r.KeyBnr).ganz(r.KeyLfn);
-    int32_t st = sql::EinzelnLesen(P, kPKeyReadk, e);
-    Mel_FetchCopy(r, st);
-    return st;
+    return Db_EinzelnLesen(P, kPKeyReadk, e, r, Mel_FetchCopy);
 }
 
 void Mel_FetchCopy(MelSatz& r, int32_t status)
 {
-    if (status == sql::kOk) {
-        sql::Ausgabe a(P.zeile);
-        a.ganz(r.KeyBnr).ganz(r.KeyLfn).text(P.Obj, r.ObjTyp).text(P.Pnr, r.KeyPnr);
-        a.text(P.Apl, r.KeyApl).text(P.Apk, r.KeyApk).text(P.App, r.KeyApp);
-        a.text(P.Sts[0], r.Sts00E).text(P.Sts[1], r.Sts00R).text(P.Sts[2], r.Sts00A);
-        a.text(P.Sts[3], r.Sts00U).text(P.Sts[4], r.Sts00S).text(P.Sts[5], r.Sts006);
-        a.text(P.Sts[6], r.Sts007).text(P.Sts[7], r.Sts008).text(P.Sts[8], r.Sts009);
-        a.text(P.Sts[9], r.Sts010).text(P.Sts[10], r.Sts011).text(P.Sts[11], r.Sts012);
-        a.text(P.Sts[12], r.Sts013).text(P.Sts[13], r.Sts014).text(P.Sts[14], r.Sts015);
-        a.text(P.Sts[15], r.Sts016);
-        a.text(P.Dat, r.KeyDat).text(P.Uhr, r.KeyUhr).text(P.Sek, r.KeySek);
-        a.text(P.Ubg, r.KeyUbg).text(P.Aug, r.KeyAug).text(P.Msk, r.MelMsk);
-        a.text(P.Awn, r.MelAwn).text(P.Fcd, r.MelFcd).text(P.Trm, r.MelTrm).text(P.Off, r.MelOff);
-        a.kurz(r.MelFnr).zahl(r.MelGum).zahl(r.MelFam).zahl(r.MelMam).zahl(r.MelNam);
-        a.zahl(r.MelZt1).zahl(r.MelZt2).zahl(r.MelZt3).text(P.Mee, r.MelMee);
-        a.text(P.Aec, r.MelAec).text(P.Trc, r.MelTrc).text(P.Erf, r.MelErf).text(P.Ksb, r.MelKsb);
-        a.text(P.DatZeit[2], r.MelKdt).text(P.Kfc, r.MelKfc);
-        a.zahl(r.MelKgm).zahl(r.MelKfm).zahl(r.MelKmm).zahl(r.MelKnm).text(P.Tnr, r.KeyTnr);
-        return;
-    }
-    // No row: the key and the eight quantities become 0; every text, MelFnr
-    // and MelZt1..3 stay, so the caller still holds the last row's date, time
-    // and kind after the read that ends a cursor.
-    r.KeyBnr = 0;
-    r.KeyLfn = 0;
-    r.MelGum = r.MelFam = r.MelMam = r.MelNam = 0.0;
-    r.MelKgm = r.MelKfm = r.MelKmm = r.MelKnm = 0.0;
+    Db_Kopieren(status, sql::Ausgabe(P.zeile), r, kopieren, keinSatz);
 }
 
 int32_t Mel_ApkAppSumme(NzaSatz& r)
 {
     sql::Eingabe e;
     e.text(P.Apk, r.NzaApk).text(P.App, r.NzaApp).konstante("A07").konstante("A06");
-    int32_t st = sql::EinzelnLesen(P, kApkAppSumme, e);
-    if (st == sql::kOk) {
-        sql::Ausgabe(P.zeile).zahl(r.NzaGum).zahl(r.NzaAum).zahl(r.NzaRf1).ganz(r.NzaMaz);
-    } else {
-        r.NzaGum = r.NzaAum = r.NzaRf1 = 0.0;
-        r.NzaMaz = 1;
-    }
-    return st;
+    auto kopie = [](sql::Ausgabe& a, NzaSatz& n) {
+        a.zahl(n.NzaGum).zahl(n.NzaAum).zahl(n.NzaRf1).ganz(n.NzaMaz);
+    };
+    auto fehlt = [](NzaSatz& n) {
+        n.NzaGum = n.NzaAum = n.NzaRf1 = 0.0;
+        n.NzaMaz = 1;
+    };
+    return Db_EinzelnLesen(P, kApkAppSumme, e, r, kopie, fehlt);
 }
 
 int32_t Mel_AplApkAppSumme(NzaSatz& r)
@@ -175,11 +180,7 @@ int32_t Mel_AplApkAppSumme(NzaSatz& r)
     sql::Eingabe e;
     e.text(P.Apl, r.NzaApl).text(P.Apk, r.NzaApk).text(P.App, r.NzaApp);
     e.konstante("A07").konstante("A06");
-    int32_t st = sql::EinzelnLesen(P, kAplApkAppSumme, e);
-    if (st == sql::kOk) {
-        sql::Ausgabe(P.zeile).zahl(r.NzaGum).zahl(r.NzaAum);
-    } else {
-        r.NzaGum = r.NzaAum = 0.0;
-    }
-    return st;
+    auto kopie = [](sql::Ausgabe& a, NzaSatz& n) { a.zahl(n.NzaGum).zahl(n.NzaAum); };
+    auto fehlt = [](NzaSatz& n) { n.NzaGum = n.NzaAum = 0.0; };
+    return Db_EinzelnLesen(P, kAplApkAppSumme, e, r, kopie, fehlt);
 }

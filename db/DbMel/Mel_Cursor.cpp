@@ -18,6 +18,7 @@
 
 #include <string_view>
 
+#include "db/DbLesen.h"
 #include "db/DbMel/DbMelPuffer.h"
 #include "db/DbMel/MelZeile.h"
 
@@ -105,13 +106,6 @@ const sql::Anweisung kAecVonBis{
 sql::Cursor g_Bnr, g_M, g_MVonBis, g_MA, g_MAVonBis, g_MPA, g_MPAVonBis, g_MPAVonBis2, g_PVonBis,
     g_RdBck, g_RdFwd, g_Ksb, g_AplVonBis, g_AplVonRdBck, g_AecVonBis;
 
-int32_t lesen(sql::Cursor& c, MelSatz& r)
-{
-    int32_t st = sql::Holen(P, c);
-    Mel_FetchCopy(r, st);
-    return st;
-}
-
 // Binds (d, d, t) for one (D,T) comparison.
 void datumZeit(sql::Eingabe& e, const char* d, const char* t)
 {
@@ -155,7 +149,7 @@ int32_t Mel_Bnr_Open(int32_t bnr)
     e.ganz(bnr);
     return sql::Oeffnen(g_Bnr, kBnr, e);
 }
-int32_t Mel_Bnr_Read(MelSatz& r) { return lesen(g_Bnr, r); }
+int32_t Mel_Bnr_Read(MelSatz& r) { return Db_Holen(P, g_Bnr, r, Mel_FetchCopy); }
 int32_t Mel_Bnr_Close() { return sql::Schliessen(g_Bnr); }
 
 int32_t Mel_M_Open(const char* apl)
@@ -164,7 +158,7 @@ int32_t Mel_M_Open(const char* apl)
     e.konstante("M__").text(P.Apl, apl);
     return sql::Oeffnen(g_M, kM, e);
 }
-int32_t Mel_M_Read(MelSatz& r) { return lesen(g_M, r); }
+int32_t Mel_M_Read(MelSatz& r) { return Db_Holen(P, g_M, r, Mel_FetchCopy); }
 int32_t Mel_M_Close() { return sql::Schliessen(g_M); }
 
 int32_t Mel_MVonBis_Open(const char* apl, const char* von, const char* bis)
@@ -175,7 +169,7 @@ int32_t Mel_MVonBis_Open(const char* apl, const char* von, const char* bis)
     geteilt(e, bis);
     return sql::Oeffnen(g_MVonBis, kMVonBis, e);
 }
-int32_t Mel_MVonBis_Read(MelSatz& r) { return lesen(g_MVonBis, r); }
+int32_t Mel_MVonBis_Read(MelSatz& r) { return Db_Holen(P, g_MVonBis, r, Mel_FetchCopy); }
 int32_t Mel_MVonBis_Close() { return sql::Schliessen(g_MVonBis); }
 
 int32_t Mel_MA_Open(const char* apl, const char* apk, const char* app)
@@ -184,7 +178,7 @@ int32_t Mel_MA_Open(const char* apl, const char* apk, const char* app)
     objekt(e, "M_A", apl, apk, app);
     return sql::Oeffnen(g_MA, kMA, e);
 }
-int32_t Mel_MA_Read(MelSatz& r) { return lesen(g_MA, r); }
+int32_t Mel_MA_Read(MelSatz& r) { return Db_Holen(P, g_MA, r, Mel_FetchCopy); }
 int32_t Mel_MA_Close() { return sql::Schliessen(g_MA); }
 
 int32_t Mel_MAVonBis_Open(const char* apl, const char* apk, const char* app, const char* von,
@@ -196,7 +190,7 @@ int32_t Mel_MAVonBis_Open(const char* apl, const char* apk, const char* app, con
     geteilt(e, bis);
     return sql::Oeffnen(g_MAVonBis, kMAVonBis, e);
 }
-int32_t Mel_MAVonBis_Read(MelSatz& r) { return lesen(g_MAVonBis, r); }
+int32_t Mel_MAVonBis_Read(MelSatz& r) { return Db_Holen(P, g_MAVonBis, r, Mel_FetchCopy); }
 int32_t Mel_MAVonBis_Close() { return sql::Schliessen(g_MAVonBis); }
 
 int32_t Mel_MPA_Open(const char* apl, const char* apk, const char* app, const char* pnr)
@@ -206,7 +200,7 @@ int32_t Mel_MPA_Open(const char* apl, const char* apk, const char* app, const ch
     e.text(P.Pnr, pnr);
     return sql::Oeffnen(g_MPA, kMPA, e);
 }
-int32_t Mel_MPA_Read(MelSatz& r) { return lesen(g_MPA, r); }
+int32_t Mel_MPA_Read(MelSatz& r) { return Db_Holen(P, g_MPA, r, Mel_FetchCopy); }
 int32_t Mel_MPA_Close() { return sql::Schliessen(g_MPA); }
 
 int32_t Mel_MPAVonBis_Open(const char* apl, const char* apk, const char* app, const char* pnr,
@@ -214,7 +208,7 @@ int32_t Mel_MPAVonBis_Open(const char* apl, const char* apk, const char* app, co
 {
     return mpaVonBisOeffnen(g_MPAVonBis, kMPAVonBis, apl, apk, app, pnr, d1, t1, d2, t2);
 }
-int32_t Mel_MPAVonBis_Read(MelSatz& r) { return lesen(g_MPAVonBis, r); }
+int32_t Mel_MPAVonBis_Read(MelSatz& r) { return Db_Holen(P, g_MPAVonBis, r, Mel_FetchCopy); }
 int32_t Mel_MPAVonBis_Close() { return sql::Schliessen(g_MPAVonBis); }
 
 int32_t Mel_MPAVonBis2_Open(const char* apl, const char* apk, const char* app, const char* pnr,
@@ -222,7 +216,7 @@ int32_t Mel_MPAVonBis2_Open(const char* apl, const char* apk, const char* app, c
 {
     return mpaVonBisOeffnen(g_MPAVonBis2, kMPAVonBis2, apl, apk, app, pnr, d1, t1, d2, t2);
 }
-int32_t Mel_MPAVonBis2_Read(MelSatz& r) { return lesen(g_MPAVonBis2, r); }
+int32_t Mel_MPAVonBis2_Read(MelSatz& r) { return Db_Holen(P, g_MPAVonBis2, r, Mel_FetchCopy); }
 int32_t Mel_MPAVonBis2_Close() { return sql::Schliessen(g_MPAVonBis2); }
 
 int32_t Mel_PVonBis_Open(const char* pnr, const char* d1, const char* t1, const char* d2,
@@ -234,7 +228,7 @@ int32_t Mel_PVonBis_Open(const char* pnr, const char* d1, const char* t1, const 
     datumZeit(e, d2, t2);
     return sql::Oeffnen(g_PVonBis, kPVonBis, e);
 }
-int32_t Mel_PVonBis_Read(MelSatz& r) { return lesen(g_PVonBis, r); }
+int32_t Mel_PVonBis_Read(MelSatz& r) { return Db_Holen(P, g_PVonBis, r, Mel_FetchCopy); }
 int32_t Mel_PVonBis_Close() { return sql::Schliessen(g_PVonBis); }
 
 int32_t Mel_RdBck_Open(const char* apl, const char* apk, const char* app, const char* d,
@@ -245,7 +239,7 @@ int32_t Mel_RdBck_Open(const char* apl, const char* apk, const char* app, const 
     datumZeit(e, d, t);
     return sql::Oeffnen(g_RdBck, kRdBck, e);
 }
-int32_t Mel_RdBck_Read(MelSatz& r) { return lesen(g_RdBck, r); }
+int32_t Mel_RdBck_Read(MelSatz& r) { return Db_Holen(P, g_RdBck, r, Mel_FetchCopy); }
 int32_t Mel_RdBck_Close() { return sql::Schliessen(g_RdBck); }
 
 int32_t Mel_RdFwd_Open(const char* apl, const char* apk, const char* app, const char* d,
@@ -256,7 +250,7 @@ int32_t Mel_RdFwd_Open(const char* apl, const char* apk, const char* app, const 
     datumZeit(e, d, t);
     return sql::Oeffnen(g_RdFwd, kRdFwd, e);
 }
-int32_t Mel_RdFwd_Read(MelSatz& r) { return lesen(g_RdFwd, r); }
+int32_t Mel_RdFwd_Read(MelSatz& r) { return Db_Holen(P, g_RdFwd, r, Mel_FetchCopy); }
 int32_t Mel_RdFwd_Close() { return sql::Schliessen(g_RdFwd); }
 
 int32_t Mel_Ksb_Open(const char* ksb)
@@ -265,7 +259,7 @@ int32_t Mel_Ksb_Open(const char* ksb)
     e.text(P.Ksb, ksb);
     return sql::Oeffnen(g_Ksb, kKsb, e);
 }
-int32_t Mel_Ksb_Read(MelSatz& r) { return lesen(g_Ksb, r); }
+int32_t Mel_Ksb_Read(MelSatz& r) { return Db_Holen(P, g_Ksb, r, Mel_FetchCopy); }
 int32_t Mel_Ksb_Close() { return sql::Schliessen(g_Ksb); }
 
 int32_t Mel_AplVonBis_Open(const char* apl, const char* d1, const char* t1, const char* d2,
@@ -278,7 +272,7 @@ int32_t Mel_AplVonBis_Open(const char* apl, const char* d1, const char* t1, cons
     datumZeit(e, d2, t2);
     return sql::Oeffnen(g_AplVonBis, kAplVonBis, e);
 }
-int32_t Mel_AplVonBis_Read(MelSatz& r) { return lesen(g_AplVonBis, r); }
+int32_t Mel_AplVonBis_Read(MelSatz& r) { return Db_Holen(P, g_AplVonBis, r, Mel_FetchCopy); }
 int32_t Mel_AplVonBis_Close() { return sql::Schliessen(g_AplVonBis); }
 
 int32_t Mel_AplVonRdBck_Open(const char* apl, const char* d)
@@ -289,7 +283,7 @@ int32_t Mel_AplVonRdBck_Open(const char* apl, const char* d)
     e.text(P.Dat, d).text(P.Uhr, "000000").text(P.Sek, "00");
     return sql::Oeffnen(g_AplVonRdBck, kAplVonRdBck, e);
 }
-int32_t Mel_AplVonRdBck_Read(MelSatz& r) { return lesen(g_AplVonRdBck, r); }
+int32_t Mel_AplVonRdBck_Read(MelSatz& r) { return Db_Holen(P, g_AplVonRdBck, r, Mel_FetchCopy); }
 int32_t Mel_AplVonRdBck_Close() { return sql::Schliessen(g_AplVonRdBck); }
 
 int32_t Mel_AecVonBis_Open(const char* d1, const char* d2, const char* aec)
@@ -298,5 +292,5 @@ int32_t Mel_AecVonBis_Open(const char* d1, const char* d2, const char* aec)
     e.text(P.Dat, d1).text(P.Dat, d2).text(P.Aec, aec);
     return sql::Oeffnen(g_AecVonBis, kAecVonBis, e);
 }
-int32_t Mel_AecVonBis_Read(MelSatz& r) { return lesen(g_AecVonBis, r); }
+int32_t Mel_AecVonBis_Read(MelSatz& r) { return Db_Holen(P, g_AecVonBis, r, Mel_FetchCopy); }
 int32_t Mel_AecVonBis_Close() { return sql::Schliessen(g_AecVonBis); }

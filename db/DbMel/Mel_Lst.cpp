@@ -10,6 +10,7 @@
 // status 0.
 #include "db/DbMel/Mel.h"
 
+#include "db/DbLesen.h"
 #include "db/DbMel/DbMelPuffer.h"
 
 namespace {
@@ -70,10 +71,7 @@ int32_t Mel_AplLst_Open(const char* d)
 }
 int32_t Mel_AplLst_Read(char (&apl)[11])
 {
-    int32_t st = sql::Holen(P, g_AplLst);
-    if (st == sql::kOk)
-        sql::Ausgabe(P.zeile).text(P.Apl, apl);
-    return st;
+    return Db_Holen(P, g_AplLst, [&](sql::Ausgabe& a) { a.text(P.Apl, apl); });
 }
 int32_t Mel_AplLst_Close() { return sql::Schliessen(g_AplLst); }
 
@@ -85,10 +83,9 @@ int32_t Mel_ApkAppLst_MA_Open(const char* apl, const char* d)
 }
 int32_t Mel_ApkAppLst_MA_Read(char (&apk)[13], char (&app)[6])
 {
-    int32_t st = sql::Holen(P, g_ApkAppLst_MA);
-    if (st == sql::kOk)
-        sql::Ausgabe(P.zeile).text(P.Apk, apk).text(P.App, app);
-    return st;
+    return Db_Holen(P, g_ApkAppLst_MA, [&](sql::Ausgabe& a) {
+        a.text(P.Apk, apk).text(P.App, app);
+    });
 }
 int32_t Mel_ApkAppLst_MA_Close() { return sql::Schliessen(g_ApkAppLst_MA); }
 
@@ -100,10 +97,7 @@ int32_t Mel_AppLst_MA_Open(const char* apk, const char* d)
 }
 int32_t Mel_AppLst_MA_Read(char (&app)[6])
 {
-    int32_t st = sql::Holen(P, g_AppLst_MA);
-    if (st == sql::kOk)
-        sql::Ausgabe(P.zeile).text(P.App, app);
-    return st;
+    return Db_Holen(P, g_AppLst_MA, [&](sql::Ausgabe& a) { a.text(P.App, app); });
 }
 int32_t Mel_AppLst_MA_Close() { return sql::Schliessen(g_AppLst_MA); }
 
@@ -115,10 +109,7 @@ int32_t Mel_AplLst_MA_Open(const char* apk, const char* app, const char* d)
 }
 int32_t Mel_AplLst_MA_Read(char (&apl)[11])
 {
-    int32_t st = sql::Holen(P, g_AplLst_MA);
-    if (st == sql::kOk)
-        sql::Ausgabe(P.zeile).text(P.Apl, apl);
-    return st;
+    return Db_Holen(P, g_AplLst_MA, [&](sql::Ausgabe& a) { a.text(P.Apl, apl); });
 }
 int32_t Mel_AplLst_MA_Close() { return sql::Schliessen(g_AplLst_MA); }
 
@@ -130,10 +121,9 @@ int32_t Mel_AplPnrLst_MPA_Open(const char* apk, const char* app, const char* d)
 }
 int32_t Mel_AplPnrLst_MPA_Read(char (&apl)[11], char (&pnr)[9])
 {
-    int32_t st = sql::Holen(P, g_AplPnrLst_MPA);
-    if (st == sql::kOk)
-        sql::Ausgabe(P.zeile).text(P.Apl, apl).text(P.Pnr, pnr);
-    return st;
+    return Db_Holen(P, g_AplPnrLst_MPA, [&](sql::Ausgabe& a) {
+        a.text(P.Apl, apl).text(P.Pnr, pnr);
+    });
 }
 int32_t Mel_AplPnrLst_MPA_Close() { return sql::Schliessen(g_AplPnrLst_MPA); }
 
@@ -145,10 +135,9 @@ int32_t Mel_ApkAppPnrLst_MPA_Open(const char* apl, const char* d)
 }
 int32_t Mel_ApkAppPnrLst_MPA_Read(char (&apk)[13], char (&app)[6], char (&pnr)[9])
 {
-    int32_t st = sql::Holen(P, g_ApkAppPnrLst_MPA);
-    if (st == sql::kOk)
-        sql::Ausgabe(P.zeile).text(P.Apk, apk).text(P.App, app).text(P.Pnr, pnr);
-    return st;
+    return Db_Holen(P, g_ApkAppPnrLst_MPA, [&](sql::Ausgabe& a) {
+        a.text(P.Apk, apk).text(P.App, app).text(P.Pnr, pnr);
+    });
 }
 int32_t Mel_ApkAppPnrLst_MPA_Close() { return sql::Schliessen(g_ApkAppPnrLst_MPA); }
 
@@ -160,9 +149,8 @@ int32_t Mel_AplApkAppLst_MPA_Open(const char* pnr, const char* d)
 }
 int32_t Mel_AplApkAppLst_MPA_Read(char (&apl)[11], char (&apk)[13], char (&app)[6])
 {
-    int32_t st = sql::Holen(P, g_AplApkAppLst_MPA);
-    if (st == sql::kOk)
-        sql::Ausgabe(P.zeile).text(P.Apl, apl).text(P.Apk, apk).text(P.App, app);
-    return st;
+    return Db_Holen(P, g_AplApkAppLst_MPA, [&](sql::Ausgabe& a) {
+        a.text(P.Apl, apl).text(P.Apk, apk).text(P.App, app);
+    });
 }
 int32_t Mel_AplApkAppLst_MPA_Close() { return sql::Schliessen(g_AplApkAppLst_MPA); }

@@ -22,6 +22,7 @@
 // messages of its own object only.
 #include "db/DbMel/Mel.h"
 
+#include "db/DbLesen.h"
 #include "db/DbMel/DbMelPuffer.h"
 #include "db/DbMel/MelZeile.h"
 
@@ -64,13 +65,6 @@ const sql::Anweisung kPrfRdBck_MPA{
 
 sql::Cursor g_RdFwd_M, g_PrfRdBck_M, g_RdFwd_MA, g_PrfRdBck_MA, g_RdFwd_MPA, g_PrfRdBck_MPA;
 
-int32_t lesen(sql::Cursor& c, MelSatz& r)
-{
-    int32_t st = sql::Holen(P, c);
-    Mel_FetchCopy(r, st);
-    return st;
-}
-
 // The object: its type, work place and, for "M_A" and "MPA", order and
 // operation.
 void objekt(sql::Eingabe& e, const char* typ, const char* apl, const char* apk = nullptr,
@@ -96,7 +90,7 @@ int32_t Mel_RdFwd_M_Open(const char* apl, const char* d, const char* t, const ch
     position(e, d, t, s);
     return sql::Oeffnen(g_RdFwd_M, kRdFwd_M, e);
 }
-int32_t Mel_RdFwd_M_Read(MelSatz& r) { return lesen(g_RdFwd_M, r); }
+int32_t Mel_RdFwd_M_Read(MelSatz& r) { return Db_Holen(P, g_RdFwd_M, r, Mel_FetchCopy); }
 int32_t Mel_RdFwd_M_Close() { return sql::Schliessen(g_RdFwd_M); }
 
 int32_t Mel_PrfRdBck_M_Open(const char* apl, const char* d, const char* t, const char* s)
@@ -107,7 +101,7 @@ int32_t Mel_PrfRdBck_M_Open(const char* apl, const char* d, const char* t, const
     position(e, d, t, s);
     return sql::Oeffnen(g_PrfRdBck_M, kPrfRdBck_M, e);
 }
-int32_t Mel_PrfRdBck_M_Read(MelSatz& r) { return lesen(g_PrfRdBck_M, r); }
+int32_t Mel_PrfRdBck_M_Read(MelSatz& r) { return Db_Holen(P, g_PrfRdBck_M, r, Mel_FetchCopy); }
 int32_t Mel_PrfRdBck_M_Close() { return sql::Schliessen(g_PrfRdBck_M); }
 
 int32_t Mel_RdFwd_MA_Open(const char* apl, const char* apk, const char* app, const char* d,
@@ -118,7 +112,7 @@ int32_t Mel_RdFwd_MA_Open(const char* apl, const char* apk, const char* app, con
     position(e, d, t, s);
     return sql::Oeffnen(g_RdFwd_MA, kRdFwd_MA, e);
 }
-int32_t Mel_RdFwd_MA_Read(MelSatz& r) { return lesen(g_RdFwd_MA, r); }
+int32_t Mel_RdFwd_MA_Read(MelSatz& r) { return Db_Holen(P, g_RdFwd_MA, r, Mel_FetchCopy); }
 int32_t Mel_RdFwd_MA_Close() { return sql::Schliessen(g_RdFwd_MA); }
 
 int32_t Mel_PrfRdBck_MA_Open(const char* apl, const char* apk, const char* app, const char* d,
@@ -130,7 +124,7 @@ int32_t Mel_PrfRdBck_MA_Open(const char* apl, const char* apk, const char* app, 
     position(e, d, t, s);
     return sql::Oeffnen(g_PrfRdBck_MA, kPrfRdBck_MA, e);
 }
-int32_t Mel_PrfRdBck_MA_Read(MelSatz& r) { return lesen(g_PrfRdBck_MA, r); }
+int32_t Mel_PrfRdBck_MA_Read(MelSatz& r) { return Db_Holen(P, g_PrfRdBck_MA, r, Mel_FetchCopy); }
 int32_t Mel_PrfRdBck_MA_Close() { return sql::Schliessen(g_PrfRdBck_MA); }
 
 int32_t Mel_RdFwd_MPA_Open(const char* apl, const char* apk, const char* app, const char* pnr,
@@ -142,7 +136,7 @@ int32_t Mel_RdFwd_MPA_Open(const char* apl, const char* apk, const char* app, co
     position(e, d, t, s);
     return sql::Oeffnen(g_RdFwd_MPA, kRdFwd_MPA, e);
 }
-int32_t Mel_RdFwd_MPA_Read(MelSatz& r) { return lesen(g_RdFwd_MPA, r); }
+int32_t Mel_RdFwd_MPA_Read(MelSatz& r) { return Db_Holen(P, g_RdFwd_MPA, r, Mel_FetchCopy); }
 int32_t Mel_RdFwd_MPA_Close() { return sql::Schliessen(g_RdFwd_MPA); }
 
 int32_t Mel_PrfRdBck_MPA_Open(const char* apl, const char* apk, const char* app, const char* pnr,
@@ -154,5 +148,5 @@ int32_t Mel_PrfRdBck_MPA_Open(const char* apl, const char* apk, const char* app,
     position(e, d, t, s);
     return sql::Oeffnen(g_PrfRdBck_MPA, kPrfRdBck_MPA, e);
 }
-int32_t Mel_PrfRdBck_MPA_Read(MelSatz& r) { return lesen(g_PrfRdBck_MPA, r); }
+int32_t Mel_PrfRdBck_MPA_Read(MelSatz& r) { return Db_Holen(P, g_PrfRdBck_MPA, r, Mel_FetchCopy); }
 int32_t Mel_PrfRdBck_MPA_Close() { return sql::Schliessen(g_PrfRdBck_MPA); }

@@ -59,5 +59,5 @@ int32_t Mld_PnrAtg_Open(const char* pnr, const char* tag)
     DbMel_TagBinden(e, tag);
     return sql::Oeffnen(g_PnrAtg, kPnrAtg, e);
 }
-int32_t Mld_PnrAtg_Read(MldSatz& r) { return DbMel_Holen(g_PnrAtg, r, kopieren); }
+int32_t Mld_PnrAtg_Read(MldSatz& r) { return Db_Holen(P, g_PnrAtg, r, kopieren); }
 int32_t Mld_PnrAtg_Close() { return sql::Schliessen(g_PnrAtg); }

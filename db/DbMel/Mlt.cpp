@@ -8,6 +8,7 @@
 // the 1403 at the end of a cursor leave the record as it was.
 #include "db/DbMel/Mlt.h"
 
+#include "db/DbLesen.h"
 #include "db/DbMel/DbMelPuffer.h"
 
 namespace {
@@ -52,9 +53,8 @@ const sql::Anweisung kErfDatRdBck{
 sql::Cursor g_ErfDat, g_ErfDatRdBck;
 
 // The 25 items of a cursor row, in select order.
-void kopieren(MltSatz& r)
+void kopieren(sql::Ausgabe& a, MltSatz& r)
 {
-    sql::Ausgabe a(P.zeile);
     a.text(P.Erf, r.MltErf).text(P.Zeitstempel, r.MltDat).ganz(r.MltLfn).text(P.Obj, r.MltObj);
     a.text(P.Pnr, r.MltPnr).text(P.Apl, r.MltApl).text(P.Apk, r.MltApk).text(P.App, r.MltApp);
     a.text(P.Sts[0], r.Mlt00E).text(P.Sts[1], r.Mlt00R).text(P.Sts[2], r.Mlt00A);
@@ -62,14 +62,6 @@ void kopieren(MltSatz& r)
     a.text(P.Sts[6], r.MltPbe).text(P.Arg, r.MltArg).text(P.Emo, r.MltEmo).text(P.Ttp, r.MltTtp);
     a.ganz(r.MltWoc).ganz(r.MltWtg).ganz(r.MltJtg).text(P.Jwo, r.MltJwo);
     a.text(P.Dat, r.MltMdtDat).text(P.Uhr, r.MltMdtUhr).text(P.Ubg, r.MltUbg);
-}
-
-int32_t lesen(sql::Cursor& c, MltSatz& r)
-{
-    int32_t st = sql::Holen(P, c);
-    if (st == sql::kOk)
-        kopieren(r);
-    return st;
 }
 
 void schluessel(sql::Eingabe& e, const MltSatz& r)
@@ -129,7 +121,7 @@ int32_t Mlt_ErfDat_Open(const char* erf, const char* dat)
     evaluation(e, erf, dat);
     return sql::Oeffnen(g_ErfDat, kErfDat, e);
 }
-int32_t Mlt_ErfDat_Read(MltSatz& r) { return lesen(g_ErfDat, r); }
+int32_t Mlt_ErfDat_Read(MltSatz& r) { return Db_Holen(P, g_ErfDat, r, kopieren); }
 int32_t Mlt_ErfDat_Close() { return sql::Schliessen(g_ErfDat); }
 
 int32_t Mlt_ErfDatRdBck_Open(const char* erf, const char* dat)
@@ -138,5 +130,5 @@ int32_t Mlt_ErfDatRdBck_Open(const char* erf, const char* dat)
     evaluation(e, erf, dat);
     return sql::Oeffnen(g_ErfDatRdBck, kErfDatRdBck, e);
 }
-int32_t Mlt_ErfDatRdBck_Read(MltSatz& r) { return lesen(g_ErfDatRdBck, r); }
+int32_t Mlt_ErfDatRdBck_Read(MltSatz& r) { return Db_Holen(P, g_ErfDatRdBck, r, kopieren); }
 int32_t Mlt_ErfDatRdBck_Close() { return sql::Schliessen(g_ErfDatRdBck); }

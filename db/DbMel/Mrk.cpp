@@ -10,6 +10,7 @@
 // status 0.
 #include "db/DbMel/Mrk.h"
 
+#include "db/DbLesen.h"
 #include "db/DbMel/DbMelPuffer.h"
 
 namespace {
@@ -62,19 +63,28 @@ void schluessel(sql::Eingabe& e, const MrkSatz& r)
     e.text(P.Pnr, r.MrkPnr).ganz(r.MrkBnr);
 }
 
+// The eight items of the key read, in its select order.
+void schluesselKopieren(sql::Ausgabe& a, MrkSatz& r)
+{
+    a.text(P.Obj, r.MrkKng).text(P.Apl, r.MrkApl).text(P.Apk, r.MrkApk).text(P.App, r.MrkApp);
+    a.text(P.Pnr, r.MrkPnr).text(P.DatZeit[0], r.MrkMdt).text(P.Obj2, r.MrkObj).ganz(r.MrkBnr);
+}
+
+// The nine items of the cursor, in its select order.
+void kngKopieren(sql::Ausgabe& a, MrkSatz& r)
+{
+    a.text(P.Obj, r.MrkKng).text(P.Apl, r.MrkApl).text(P.Apk, r.MrkApk).text(P.App, r.MrkApp);
+    a.text(P.Pnr, r.MrkPnr).ganz(r.MrkBnr).text(P.DatZeit[0], r.MrkMdt);
+    a.text(P.Obj2, r.MrkObj).text(P.Erf, r.MrkEsb);
+}
+
 }  // namespace
 
 int32_t Mrk_PKeyReadk(MrkSatz& r)
 {
     sql::Eingabe e;
     schluessel(e, r);
-    int32_t st = sql::EinzelnLesen(P, kPKeyReadk, e);
-    if (st == sql::kOk) {
-        sql::Ausgabe a(P.zeile);
-        a.text(P.Obj, r.MrkKng).text(P.Apl, r.MrkApl).text(P.Apk, r.MrkApk).text(P.App, r.MrkApp);
-        a.text(P.Pnr, r.MrkPnr).text(P.DatZeit[0], r.MrkMdt).text(P.Obj2, r.MrkObj).ganz(r.MrkBnr);
-    }
-    return st;
+    return Db_EinzelnLesen(P, kPKeyReadk, e, r, schluesselKopieren);
 }
 
 int32_t Mrk_Kng_Open(const char* kng)
@@ -86,14 +96,7 @@ int32_t Mrk_Kng_Open(const char* kng)
 
 int32_t Mrk_Kng_Read(MrkSatz& r)
 {
-    int32_t st = sql::Holen(P, g_Kng);
-    if (st == sql::kOk) {
-        sql::Ausgabe a(P.zeile);
-        a.text(P.Obj, r.MrkKng).text(P.Apl, r.MrkApl).text(P.Apk, r.MrkApk).text(P.App, r.MrkApp);
-        a.text(P.Pnr, r.MrkPnr).ganz(r.MrkBnr).text(P.DatZeit[0], r.MrkMdt);
-        a.text(P.Obj2, r.MrkObj).text(P.Erf, r.MrkEsb);
-    }
-    return st;
+    return Db_Holen(P, g_Kng, r, kngKopieren);
 }
 
 int32_t Mrk_Kng_Close() { return sql::Schliessen(g_Kng); }

@@ -8,6 +8,7 @@
 // of its to_char texts selects, through the key.
 #include "db/DbMel/Nza.h"
 
+#include "db/DbLesen.h"
 #include "db/DbMel/DbMelPuffer.h"
 #include "db/DbMel/NzaZeile.h"
 
@@ -64,13 +65,15 @@ const sql::Anweisung kDel_SA12{
     "DELETE FROM Nrd590Nza WHERE NzaSa = 12 AND NzaApl = ? AND to_char(NzaDtm, 'yyyymmdd') >= ? "
     "AND to_char(NzaDtm, 'yyyymmdd') <= ?"};
 
-// The 55 insert columns after the key and the begin (the update sets them in
-// the same order).
+// The four columns after the begin date-time, NzaBeg to NzaBmk; the insert
+// and the update list them in this order.
 void spalten(sql::Eingabe& e, const NzaSatz& r)
 {
     e.ganz(r.NzaBeg).ganz(r.NzaBbn).ganz(r.NzaBln).text(P.Mk, r.NzaBmk);
 }
 
+// The 43 columns after the end date-time, NzaEnd to NzaTnr without NzaDat,
+// in the order of the insert and the update.
 void rest(sql::Eingabe& e, const NzaSatz& r)
 {
     e.ganz(r.NzaEnd).ganz(r.NzaEbn).ganz(r.NzaEln).text(P.Mk, r.NzaEmk).text(P.Ubg, r.NzaUbg);
@@ -91,11 +94,38 @@ void schluessel(sql::Eingabe& e, const NzaSatz& r)
     e.text(P.NzaPnr, r.NzaPnr);
 }
 
-int32_t lesen(const sql::Anweisung& a, const sql::Eingabe& e, NzaSatz& r)
+// The 56 items in select order.
+void kopieren(sql::Ausgabe& a, NzaSatz& r)
 {
-    int32_t st = sql::EinzelnLesen(P, a, e);
-    Nza_FetchCopy(r, st);
-    return st;
+    a.kurz(r.NzaSa).text(P.Apl, r.NzaApl).text(P.Apk, r.NzaApk).text(P.App, r.NzaApp);
+    a.text(P.NzaPnr, r.NzaPnr).text(P.BegDat, r.NzaDtmDat).text(P.BegUhr, r.NzaDtmUhr);
+    a.ganz(r.NzaBeg).ganz(r.NzaBbn).ganz(r.NzaBln).text(P.Mk, r.NzaBmk);
+    a.text(P.Dat, r.NzaEdtDat).text(P.Uhr, r.NzaEdtUhr);
+    a.ganz(r.NzaEnd).ganz(r.NzaEbn).ganz(r.NzaEln).text(P.Mk, r.NzaEmk).text(P.Ubg, r.NzaUbg);
+    a.ganz(r.NzaRau).ganz(r.NzaVar).ganz(r.Nza00A).ganz(r.Nza00U).ganz(r.Nza00S);
+    a.text(P.Emo, r.NzaEmo).ganz(r.NzaWtg).ganz(r.NzaJtg).text(P.Ttp, r.NzaTtp);
+    a.text(P.Jwo, r.NzaJwo).ganz(r.NzaWoc).ganz(r.NzaPzm).ganz(r.NzaMaz);
+    a.zahl(r.NzaNzr).zahl(r.NzaBzr).zahl(r.NzaUzr).zahl(r.NzaPzr).zahl(r.NzaRbz);
+    a.zahl(r.NzaNza).zahl(r.NzaBzA).zahl(r.NzaUza).zahl(r.NzaPza).zahl(r.NzaAbz);
+    a.zahl(r.NzaNzu).zahl(r.NzaBzu).zahl(r.NzaPzu).zahl(r.NzaUbz).zahl(r.NzaSol);
+    a.zahl(r.NzaIst).zahl(r.NzaPau).zahl(r.NzaRf1).zahl(r.NzaRf2).zahl(r.NzaRf3);
+    a.ganz(r.NzaFnr).text(P.Erf, r.NzaErf).zahl(r.NzaGum).zahl(r.NzaAum).text(P.Tnr, r.NzaTnr);
+}
+
+// No row: kind, key, begin and every text stay; every other number is 0.
+void keinSatz(NzaSatz& r)
+{
+    int32_t* ganze[] = {&r.NzaBeg, &r.NzaBbn, &r.NzaBln, &r.NzaEnd, &r.NzaEbn, &r.NzaEln,
+                        &r.NzaRau, &r.NzaVar, &r.Nza00A, &r.Nza00U, &r.Nza00S, &r.NzaWtg,
+                        &r.NzaJtg, &r.NzaWoc, &r.NzaPzm, &r.NzaMaz, &r.NzaFnr};
+    for (int32_t* g : ganze)
+        *g = 0;
+    double* zahlen[] = {&r.NzaGum, &r.NzaAum, &r.NzaNzr, &r.NzaBzr, &r.NzaUzr, &r.NzaPzr,
+                        &r.NzaRbz, &r.NzaNza, &r.NzaBzA, &r.NzaUza, &r.NzaPza, &r.NzaAbz,
+                        &r.NzaBzu, &r.NzaNzu, &r.NzaPzu, &r.NzaUbz, &r.NzaIst, &r.NzaSol,
+                        &r.NzaPau, &r.NzaRf1, &r.NzaRf2, &r.NzaRf3};
+    for (double* z : zahlen)
+        *z = 0.0;
 }
 
 }  // namespace
@@ -118,7 +148,7 @@ int32_t Nza_PKeyReadk(NzaSatz& r)
     sql::Eingabe e;
     schluessel(e, r);
     e.text(P.BegDat, r.NzaDtmDat).text(P.BegUhr, r.NzaDtmUhr);
-    return lesen(kPKeyReadk, e, r);
+    return Db_EinzelnLesen(P, kPKeyReadk, e, r, Nza_FetchCopy);
 }
 
 int32_t Nza_ReadSA_EH(NzaSatz& r)
@@ -128,40 +158,12 @@ int32_t Nza_ReadSA_EH(NzaSatz& r)
     sql::Eingabe e;
     e.kurz(r.NzaSa).text(P.Apl, r.NzaApl).text(P.Apk, r.NzaApk).text(P.App, r.NzaApp);
     e.text(P.Pnr, r.NzaPnr);
-    return lesen(kReadSA_EH, e, r);
+    return Db_EinzelnLesen(P, kReadSA_EH, e, r, Nza_FetchCopy);
 }
 
 void Nza_FetchCopy(NzaSatz& r, int32_t status)
 {
-    if (status == sql::kOk) {
-        sql::Ausgabe a(P.zeile);
-        a.kurz(r.NzaSa).text(P.Apl, r.NzaApl).text(P.Apk, r.NzaApk).text(P.App, r.NzaApp);
-        a.text(P.NzaPnr, r.NzaPnr).text(P.BegDat, r.NzaDtmDat).text(P.BegUhr, r.NzaDtmUhr);
-        a.ganz(r.NzaBeg).ganz(r.NzaBbn).ganz(r.NzaBln).text(P.Mk, r.NzaBmk);
-        a.text(P.Dat, r.NzaEdtDat).text(P.Uhr, r.NzaEdtUhr);
-        a.ganz(r.NzaEnd).ganz(r.NzaEbn).ganz(r.NzaEln).text(P.Mk, r.NzaEmk).text(P.Ubg, r.NzaUbg);
-        a.ganz(r.NzaRau).ganz(r.NzaVar).ganz(r.Nza00A).ganz(r.Nza00U).ganz(r.Nza00S);
-        a.text(P.Emo, r.NzaEmo).ganz(r.NzaWtg).ganz(r.NzaJtg).text(P.Ttp, r.NzaTtp);
-        a.text(P.Jwo, r.NzaJwo).ganz(r.NzaWoc).ganz(r.NzaPzm).ganz(r.NzaMaz);
-        a.zahl(r.NzaNzr).zahl(r.NzaBzr).zahl(r.NzaUzr).zahl(r.NzaPzr).zahl(r.NzaRbz);
-        a.zahl(r.NzaNza).zahl(r.NzaBzA).zahl(r.NzaUza).zahl(r.NzaPza).zahl(r.NzaAbz);
-        a.zahl(r.NzaNzu).zahl(r.NzaBzu).zahl(r.NzaPzu).zahl(r.NzaUbz).zahl(r.NzaSol);
-        a.zahl(r.NzaIst).zahl(r.NzaPau).zahl(r.NzaRf1).zahl(r.NzaRf2).zahl(r.NzaRf3);
-        a.ganz(r.NzaFnr).text(P.Erf, r.NzaErf).zahl(r.NzaGum).zahl(r.NzaAum).text(P.Tnr, r.NzaTnr);
-        return;
-    }
-    // No row: kind, key, begin and every text stay; every other number is 0.
-    int32_t* ganze[] = {&r.NzaBeg, &r.NzaBbn, &r.NzaBln, &r.NzaEnd, &r.NzaEbn, &r.NzaEln,
-                        &r.NzaRau, &r.NzaVar, &r.Nza00A, &r.Nza00U, &r.Nza00S, &r.NzaWtg,
-                        &r.NzaJtg, &r.NzaWoc, &r.NzaPzm, &r.NzaMaz, &r.NzaFnr};
-    for (int32_t* g : ganze)
-        *g = 0;
-    double* zahlen[] = {&r.NzaGum, &r.NzaAum, &r.NzaNzr, &r.NzaBzr, &r.NzaUzr, &r.NzaPzr,
-                        &r.NzaRbz, &r.NzaNza, &r.NzaBzA, &r.NzaUza, &r.NzaPza, &r.NzaAbz,
-                        &r.NzaBzu, &r.NzaNzu, &r.NzaPzu, &r.NzaUbz, &r.NzaIst, &r.NzaSol,
-                        &r.NzaPau, &r.NzaRf1, &r.NzaRf2, &r.NzaRf3};
-    for (double* z : zahlen)
-        *z = 0.0;
+    Db_Kopieren(status, sql::Ausgabe(P.zeile), r, kopieren, keinSatz);
 }
 
 int32_t Nza_PKeyUpd(const NzaSatz& r)

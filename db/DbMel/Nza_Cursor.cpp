@@ -8,6 +8,7 @@
 // bounds inclusive.
 #include "db/DbMel/Nza.h"
 
+#include "db/DbLesen.h"
 #include "db/DbMel/DbMelPuffer.h"
 #include "db/DbMel/NzaZeile.h"
 
@@ -61,13 +62,6 @@ const sql::Anweisung kSA2_VonBis{
 sql::Cursor g_SA_AplApkAppPnr, g_SA_VonBis, g_SA_VonBis2, g_SA_AplApkApp, g_SA_PnrTag,
     g_SA_ApkApp, g_SA1_PnrVonBis, g_SA2_VonBis;
 
-int32_t lesen(sql::Cursor& c, NzaSatz& r)
-{
-    int32_t st = sql::Holen(P, c);
-    Nza_FetchCopy(r, st);
-    return st;
-}
-
 // The window of a record: begin date and time to end date and time.
 void fenster(sql::Eingabe& e, const NzaSatz& r)
 {
@@ -90,7 +84,10 @@ int32_t Nza_SA_AplApkAppPnr_Open(const NzaSatz& r)
     objektPerson(e, r);
     return sql::Oeffnen(g_SA_AplApkAppPnr, kSA_AplApkAppPnr, e);
 }
-int32_t Nza_SA_AplApkAppPnr_Read(NzaSatz& r) { return lesen(g_SA_AplApkAppPnr, r); }
+int32_t Nza_SA_AplApkAppPnr_Read(NzaSatz& r)
+{
+    return Db_Holen(P, g_SA_AplApkAppPnr, r, Nza_FetchCopy);
+}
 int32_t Nza_SA_AplApkAppPnr_Close() { return sql::Schliessen(g_SA_AplApkAppPnr); }
 
 int32_t Nza_SA_VonBis_Open(const NzaSatz& r)
@@ -101,7 +98,7 @@ int32_t Nza_SA_VonBis_Open(const NzaSatz& r)
     fenster(e, r);
     return sql::Oeffnen(g_SA_VonBis, kSA_VonBis, e);
 }
-int32_t Nza_SA_VonBis_Read(NzaSatz& r) { return lesen(g_SA_VonBis, r); }
+int32_t Nza_SA_VonBis_Read(NzaSatz& r) { return Db_Holen(P, g_SA_VonBis, r, Nza_FetchCopy); }
 int32_t Nza_SA_VonBis_Close() { return sql::Schliessen(g_SA_VonBis); }
 
 int32_t Nza_SA_VonBis2_Open(const NzaSatz& r)
@@ -112,7 +109,7 @@ int32_t Nza_SA_VonBis2_Open(const NzaSatz& r)
     fenster(e, r);
     return sql::Oeffnen(g_SA_VonBis2, kSA_VonBis2, e);
 }
-int32_t Nza_SA_VonBis2_Read(NzaSatz& r) { return lesen(g_SA_VonBis2, r); }
+int32_t Nza_SA_VonBis2_Read(NzaSatz& r) { return Db_Holen(P, g_SA_VonBis2, r, Nza_FetchCopy); }
 int32_t Nza_SA_VonBis2_Close() { return sql::Schliessen(g_SA_VonBis2); }
 
 int32_t Nza_SA_AplApkApp_Open(const NzaSatz& r)
@@ -121,7 +118,7 @@ int32_t Nza_SA_AplApkApp_Open(const NzaSatz& r)
     e.kurz(r.NzaSa).text(P.Apl, r.NzaApl).text(P.Apk, r.NzaApk).text(P.App, r.NzaApp);
     return sql::Oeffnen(g_SA_AplApkApp, kSA_AplApkApp, e);
 }
-int32_t Nza_SA_AplApkApp_Read(NzaSatz& r) { return lesen(g_SA_AplApkApp, r); }
+int32_t Nza_SA_AplApkApp_Read(NzaSatz& r) { return Db_Holen(P, g_SA_AplApkApp, r, Nza_FetchCopy); }
 int32_t Nza_SA_AplApkApp_Close() { return sql::Schliessen(g_SA_AplApkApp); }
 
 int32_t Nza_SA_PnrTag_Open(const NzaSatz& r)
@@ -130,7 +127,7 @@ int32_t Nza_SA_PnrTag_Open(const NzaSatz& r)
     e.kurz(r.NzaSa).text(P.NzaPnr, r.NzaPnr).text(P.BegDat, r.NzaDtmDat);
     return sql::Oeffnen(g_SA_PnrTag, kSA_PnrTag, e);
 }
-int32_t Nza_SA_PnrTag_Read(NzaSatz& r) { return lesen(g_SA_PnrTag, r); }
+int32_t Nza_SA_PnrTag_Read(NzaSatz& r) { return Db_Holen(P, g_SA_PnrTag, r, Nza_FetchCopy); }
 int32_t Nza_SA_PnrTag_Close() { return sql::Schliessen(g_SA_PnrTag); }
 
 int32_t Nza_SA_ApkApp_Open(const NzaSatz& r)
@@ -139,7 +136,7 @@ int32_t Nza_SA_ApkApp_Open(const NzaSatz& r)
     e.kurz(r.NzaSa).text(P.Apk, r.NzaApk).text(P.App, r.NzaApp);
     return sql::Oeffnen(g_SA_ApkApp, kSA_ApkApp, e);
 }
-int32_t Nza_SA_ApkApp_Read(NzaSatz& r) { return lesen(g_SA_ApkApp, r); }
+int32_t Nza_SA_ApkApp_Read(NzaSatz& r) { return Db_Holen(P, g_SA_ApkApp, r, Nza_FetchCopy); }
 int32_t Nza_SA_ApkApp_Close() { return sql::Schliessen(g_SA_ApkApp); }
 
 int32_t Nza_SA1_PnrVonBis_Open(const char* pnr, const char* vonDat, const char* vonUhr,
@@ -152,7 +149,10 @@ int32_t Nza_SA1_PnrVonBis_Open(const char* pnr, const char* vonDat, const char* 
     e.text(P.DatZeit[0]).text(P.DatZeit[1]).text(P.DatZeit[0]).text(P.DatZeit[1]);
     return sql::Oeffnen(g_SA1_PnrVonBis, kSA1_PnrVonBis, e);
 }
-int32_t Nza_SA1_PnrVonBis_Read(NzaSatz& r) { return lesen(g_SA1_PnrVonBis, r); }
+int32_t Nza_SA1_PnrVonBis_Read(NzaSatz& r)
+{
+    return Db_Holen(P, g_SA1_PnrVonBis, r, Nza_FetchCopy);
+}
 int32_t Nza_SA1_PnrVonBis_Close() { return sql::Schliessen(g_SA1_PnrVonBis); }
 
 int32_t Nza_SA2_VonBis_Open(const NzaSatz& r)
@@ -163,5 +163,5 @@ int32_t Nza_SA2_VonBis_Open(const NzaSatz& r)
     e.text(P.DatZeit[0]).text(P.DatZeit[1]);
     return sql::Oeffnen(g_SA2_VonBis, kSA2_VonBis, e);
 }
-int32_t Nza_SA2_VonBis_Read(NzaSatz& r) { return lesen(g_SA2_VonBis, r); }
+int32_t Nza_SA2_VonBis_Read(NzaSatz& r) { return Db_Holen(P, g_SA2_VonBis, r, Nza_FetchCopy); }
 int32_t Nza_SA2_VonBis_Close() { return sql::Schliessen(g_SA2_VonBis); }

@@ -5,7 +5,8 @@
 // sort last.
 #include "db/DbMel/Pse.h"
 
-#include "db/DbMel/DbMelLesen.h"
+#include "db/DbLesen.h"
+#include "db/DbMel/DbMelPuffer.h"
 
 namespace {
 
@@ -33,5 +34,5 @@ int32_t Pse_Num_Open(const char* num)
     e.text(P.Psm, num);
     return sql::Oeffnen(g_Num, kNum, e);
 }
-int32_t Pse_Num_Read(PseSatz& r) { return DbMel_Holen(g_Num, r, kopieren); }
+int32_t Pse_Num_Read(PseSatz& r) { return Db_Holen(P, g_Num, r, kopieren); }
 int32_t Pse_Num_Close() { return sql::Schliessen(g_Num); }

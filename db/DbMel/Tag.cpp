@@ -51,14 +51,14 @@ int32_t Tag_PnrVonBis_Open(const char* pnr, const char* tag1, const char* tag2)
 {
     return oeffnen(g_PnrVonBis, kPnrVonBis, pnr, tag1, tag2);
 }
-int32_t Tag_PnrVonBis_Read(TagSatz& r) { return DbMel_Holen(g_PnrVonBis, r, kopieren); }
+int32_t Tag_PnrVonBis_Read(TagSatz& r) { return Db_Holen(P, g_PnrVonBis, r, kopieren); }
 int32_t Tag_PnrVonBis_Close() { return sql::Schliessen(g_PnrVonBis); }
 
 int32_t Tag_PnrVonBisOne_Open(const char* pnr, const char* tag1, const char* tag2)
 {
     return oeffnen(g_PnrVonBisOne, kPnrVonBisOne, pnr, tag1, tag2);
 }
-int32_t Tag_PnrVonBisOne_Read(TagSatz& r) { return DbMel_Holen(g_PnrVonBisOne, r, kopieren); }
+int32_t Tag_PnrVonBisOne_Read(TagSatz& r) { return Db_Holen(P, g_PnrVonBisOne, r, kopieren); }
 int32_t Tag_PnrVonBisOne_Close() { return sql::Schliessen(g_PnrVonBisOne); }
 
 int32_t Tag_PKeyReadk(TagSatz& r)
@@ -66,5 +66,5 @@ int32_t Tag_PKeyReadk(TagSatz& r)
     sql::Eingabe e;
     e.text(P.Pnr, r.TagPnr);
     DbMel_TagBinden(e, Text_Von(r.TagTag));
-    return DbMel_EinzelnLesen(kPKeyReadk, e, r, kopieren);
+    return Db_EinzelnLesen(P, kPKeyReadk, e, r, kopieren);
 }

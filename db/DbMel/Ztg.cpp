@@ -58,5 +58,5 @@ int32_t Ztg_PnrTag_Open(const char* pnr, const char* tag)
     e.text(P.Dat).text(P.Dat).text(P.Dat);
     return sql::Oeffnen(g_PnrTag, kPnrTag, e);
 }
-int32_t Ztg_PnrTag_Read(ZtgSatz& r) { return DbMel_Holen(g_PnrTag, r, kopieren); }
+int32_t Ztg_PnrTag_Read(ZtgSatz& r) { return Db_Holen(P, g_PnrTag, r, kopieren); }
 int32_t Ztg_PnrTag_Close() { return sql::Schliessen(g_PnrTag); }

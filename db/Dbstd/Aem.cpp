@@ -14,6 +14,7 @@
 
 #include <string_view>
 
+#include "db/DbLesen.h"
 #include "db/Dbstd/DbstdPuffer.h"
 
 namespace {
@@ -96,11 +97,35 @@ int32_t summe(const sql::Anweisung& a, const EmoSatz& r, const char* tag, int32_
 {
     sql::Eingabe e;
     modellTag(e, Text_Von(r.EmoEmo), Text_Von(r.EmoTtp), tag);
-    int32_t st = sql::EinzelnLesen(P, a, e);
     wert = 0;
-    if (st == sql::kOk)
-        sql::Ausgabe(P.zeile).ganz(wert);
-    return st;
+    return Db_EinzelnLesen(P, a, e, [&](sql::Ausgabe& aus) { aus.ganz(wert); });
+}
+
+// The 23 items of an assignment's row in select order, then the week's year.
+void tagKopieren(sql::Ausgabe& a, AemSatz& r)
+{
+    a.text(P.Gruppe, r.AemApg).text(P.Schichtmodell, r.AemEmo).text(P.Dat[0], r.AemGvo);
+    a.text(P.Name1, r.AemBez).text(P.Kurztext, r.AemTxt).text(P.Kal, r.AemKal);
+    a.ganz(r.AemLkz).ganz(r.AemVzt).ganz(r.AemEzt).ganz(r.AemPrz).ganz(r.AemAfz);
+    a.ganz(r.AemApz).ganz(r.AemPrp).ganz(r.AemAfp).ganz(r.AemApp);
+    a.text(P.Btp, r.KalBtp).text(P.Dat[1], r.KalDtm);
+    a.ganz(r.BakJhr).ganz(r.BakMon).ganz(r.BakWch).ganz(r.BakWtg).ganz(r.BakJtg).ganz(r.AemMaz);
+    r.KwJahr = kwJahr(r.BakJhr, r.BakMon, r.BakWch);
+}
+
+// A shift line with one of its breaks, in select order.
+void pmsKopieren(sql::Ausgabe& a, EmoSatz& r)
+{
+    a.text(P.Schichtmodell, r.EmoEmo).text(P.Btp, r.EmoTtp).text(P.Kurztext, r.EmoTxt);
+    a.ganz(r.EmoBeg).ganz(r.EmoEnd).text(P.PmsNum, r.PmsNum).ganz(r.PmsBeg).ganz(r.PmsEnd);
+    a.ganz(r.PmsInt).ganz(r.PmsPse).ganz(r.PmsBzt).ganz(r.PmsPrz);
+}
+
+// A shift line, in select order.
+void ttpKopieren(sql::Ausgabe& a, EmoSatz& r)
+{
+    a.text(P.Schichtmodell, r.EmoEmo).text(P.Btp, r.EmoTtp).text(P.Kurztext, r.EmoTxt);
+    a.ganz(r.EmoBeg).ganz(r.EmoEnd).ganz(r.EmoArt);
 }
 
 }  // namespace
@@ -115,21 +140,7 @@ int32_t Aem_Tag_Open(const AemSatz& r)
     return sql::Oeffnen(g_Tag, kTag, e);
 }
 
-int32_t Aem_Tag_Read(AemSatz& r)
-{
-    int32_t st = sql::Holen(P, g_Tag);
-    if (st != sql::kOk)
-        return st;
-    sql::Ausgabe a(P.zeile);
-    a.text(P.Gruppe, r.AemApg).text(P.Schichtmodell, r.AemEmo).text(P.Dat[0], r.AemGvo);
-    a.text(P.Name1, r.AemBez).text(P.Kurztext, r.AemTxt).text(P.Kal, r.AemKal);
-    a.ganz(r.AemLkz).ganz(r.AemVzt).ganz(r.AemEzt).ganz(r.AemPrz).ganz(r.AemAfz);
-    a.ganz(r.AemApz).ganz(r.AemPrp).ganz(r.AemAfp).ganz(r.AemApp);
-    a.text(P.Btp, r.KalBtp).text(P.Dat[1], r.KalDtm);
-    a.ganz(r.BakJhr).ganz(r.BakMon).ganz(r.BakWch).ganz(r.BakWtg).ganz(r.BakJtg).ganz(r.AemMaz);
-    r.KwJahr = kwJahr(r.BakJhr, r.BakMon, r.BakWch);
-    return st;
-}
+int32_t Aem_Tag_Read(AemSatz& r) { return Db_Holen(P, g_Tag, r, tagKopieren); }
 
 int32_t Aem_Tag_Close() { return sql::Schliessen(g_Tag); }
 
@@ -147,17 +158,7 @@ int32_t Emo_Pms_Open(const char* emo, const char* ttp, const char* tag)
     return sql::Oeffnen(g_Pms, kPms, e);
 }
 
-int32_t Emo_Pms_Read(EmoSatz& r)
-{
-    int32_t st = sql::Holen(P, g_Pms);
-    if (st != sql::kOk)
-        return st;
-    sql::Ausgabe a(P.zeile);
-    a.text(P.Schichtmodell, r.EmoEmo).text(P.Btp, r.EmoTtp).text(P.Kurztext, r.EmoTxt);
-    a.ganz(r.EmoBeg).ganz(r.EmoEnd).text(P.PmsNum, r.PmsNum).ganz(r.PmsBeg).ganz(r.PmsEnd);
-    a.ganz(r.PmsInt).ganz(r.PmsPse).ganz(r.PmsBzt).ganz(r.PmsPrz);
-    return st;
-}
+int32_t Emo_Pms_Read(EmoSatz& r) { return Db_Holen(P, g_Pms, r, pmsKopieren); }
 
 int32_t Emo_Pms_Close() { return sql::Schliessen(g_Pms); }
 
@@ -184,15 +185,6 @@ int32_t Emo_Ttp_Open(const char* emo, const char* ttp)
     return sql::Oeffnen(g_Ttp, kTtp, e);
 }
 
-int32_t Emo_Ttp_Read(EmoSatz& r)
-{
-    int32_t st = sql::Holen(P, g_Ttp);
-    if (st != sql::kOk)
-        return st;
-    sql::Ausgabe a(P.zeile);
-    a.text(P.Schichtmodell, r.EmoEmo).text(P.Btp, r.EmoTtp).text(P.Kurztext, r.EmoTxt);
-    a.ganz(r.EmoBeg).ganz(r.EmoEnd).ganz(r.EmoArt);
-    return st;
-}
+int32_t Emo_Ttp_Read(EmoSatz& r) { return Db_Holen(P, g_Ttp, r, ttpKopieren); }
 
 int32_t Emo_Ttp_Close() { return sql::Schliessen(g_Ttp); }

@@ -3,8 +3,9 @@
 // The key read keeps the key (from the group buffer) and clears every other
 // field when it finds no row; the cursor copies only what it fetched. No
 // read selects ApgDat; the update stamps it with the database's time.
-#include "db/Dbstd/Apl.h"
+#include "db/Dbstd/Apg.h"
 
+#include "db/DbLesen.h"
 #include "db/Dbstd/DbstdPuffer.h"
 
 namespace {
@@ -34,9 +35,8 @@ const sql::Anweisung kPKeyDel{"Apg_PKeyDel", "DELETE FROM Nrd530Apg WHERE ApgApg
 sql::Cursor g_VonBis;
 
 // The 26 items in select order.
-void kopieren(ApgSatz& r)
+void kopieren(sql::Ausgabe& a, ApgSatz& r)
 {
-    sql::Ausgabe a(P.zeile);
     a.text(P.Gruppe, r.ApgApg).text(P.Name1, r.ApgBez).text(P.Kurztext, r.ApgTxt);
     a.text(P.Fbe, r.ApgFbe).text(P.Kst, r.ApgKst).ganz(r.ApgApl).ganz(r.ApgTag);
     a.zahl(r.ApgKap).zahl(r.ApgPrd).zahl(r.ApgRst).zahl(r.ApgPau).zahl(r.ApgUnt).zahl(r.ApgIak);
@@ -46,23 +46,23 @@ void kopieren(ApgSatz& r)
     a.text(P.Dna, r.ApgDna).text(P.Dwn, r.ApgDwn).kurz(r.ApgSta).text(P.Erf, r.ApgErf);
 }
 
+// No row: the key from its buffer, every other field cleared.
+void nurSchluessel(ApgSatz& r)
+{
+    r = ApgSatz{};
+    Text_Setzen(r.ApgApg, Text_Von(P.Gruppe.s));
+}
+
 }  // namespace
 
 int32_t Apg_PKeyReadk(ApgSatz& r)
 {
     sql::Eingabe e;
     e.text(P.Gruppe, r.ApgApg);
-    int32_t st = sql::EinzelnLesen(P, kPKeyReadk, e);
-    if (st == sql::kOk) {
-        kopieren(r);
-    } else {
-        r = ApgSatz{};
-        Text_Setzen(r.ApgApg, Text_Von(P.Gruppe.s));
-    }
-    return st;
+    return Db_EinzelnLesen(P, kPKeyReadk, e, r, kopieren, nurSchluessel);
 }
 
-int32_t Apg_PKeyUpd(ApgSatz& r)
+int32_t Apg_PKeyUpd(const ApgSatz& r)
 {
     sql::Eingabe e;
     e.text(P.Gruppe, r.ApgApg).text(P.Name1, r.ApgBez).text(P.Kurztext, r.ApgTxt);
@@ -76,7 +76,7 @@ int32_t Apg_PKeyUpd(ApgSatz& r)
     return sql::Schreiben(kPKeyUpd, e);
 }
 
-int32_t Apg_PKeyDel(ApgSatz& r)
+int32_t Apg_PKeyDel(const ApgSatz& r)
 {
     sql::Eingabe e;
     e.text(P.Gruppe, r.ApgApg);
@@ -92,10 +92,7 @@ int32_t Apg_VonBis_Open(const char* von, const char* bis)
 
 int32_t Apg_VonBis_Read(ApgSatz& r)
 {
-    int32_t st = sql::Holen(P, g_VonBis);
-    if (st == sql::kOk)
-        kopieren(r);
-    return st;
+    return Db_Holen(P, g_VonBis, r, kopieren);
 }
 
 int32_t Apg_VonBis_Close() { return sql::Schliessen(g_VonBis); }

@@ -5,6 +5,7 @@
 // every other text is NUL over its whole width, every number 0.
 #include "db/Dbstd/Apk.h"
 
+#include "db/DbLesen.h"
 #include "db/Dbstd/DbstdPuffer.h"
 #include "db/Dbstd/Richtung.h"
 
@@ -51,10 +52,9 @@ const sql::Anweisung kPKeyDel{"Apk_PKeyDel", "DELETE FROM Nrd501Apk WHERE ApkApk
 sql::Cursor g_VonBis[2];
 
 // The 35 items of a row, in select order; the cursors select ApkDwn before
-// ApkDna. ausPuffern: a cursor step that ran no statement copies the buffers.
-void kopieren(ApkSatz& r, bool dwnZuerst, bool ausPuffern = false)
+// ApkDna.
+void kopieren(sql::Ausgabe& a, ApkSatz& r, bool dwnZuerst)
 {
-    sql::Ausgabe a(P.zeile, ausPuffern);
     a.text(P.Auftrag, r.ApkApk).text(P.Name1, r.ApkBz1).text(P.Name2, r.ApkBz2);
     a.text(P.Kurztext, r.ApkTxt).kurz(r.ApkSts).kurz(r.ApkSis).text(P.Kun, r.ApkKun);
     a.text(P.Kb[0], r.ApkKb1).text(P.Kb[1], r.ApkKb2).text(P.ApkDat[0], r.ApkBgs);
@@ -70,9 +70,18 @@ void kopieren(ApkSatz& r, bool dwnZuerst, bool ausPuffern = false)
         a.text(P.Dna, r.ApkDna).text(P.Dwn, r.ApkDwn);
     a.kurz(r.ApkSta).text(P.Erf, r.ApkErf).ganz(r.ApkAba);
 }
+void lesenKopieren(sql::Ausgabe& a, ApkSatz& r) { kopieren(a, r, false); }
+void cursorKopieren(sql::Ausgabe& a, ApkSatz& r) { kopieren(a, r, true); }
+
+// A failed key read: the key from the order buffer, every other field cleared.
+void nurSchluessel(ApkSatz& r)
+{
+    r = ApkSatz{};
+    Text_Setzen(r.ApkApk, Text_Von(P.Auftrag.s));
+}
 
 // Every column but the key and the two date-times, as the update lists them.
-void texteUndZahlen(sql::Eingabe& e, ApkSatz& r)
+void texteUndZahlen(sql::Eingabe& e, const ApkSatz& r)
 {
     e.text(P.Name1, r.ApkBz1).text(P.Name2, r.ApkBz2).text(P.Kurztext, r.ApkTxt);
     e.text(P.Kun, r.ApkKun).text(P.Kb[0], r.ApkKb1).text(P.Kb[1], r.ApkKb2);
@@ -86,17 +95,10 @@ int32_t Apk_PKeyReadk(ApkSatz& r)
 {
     sql::Eingabe e;
     e.text(P.Auftrag, r.ApkApk);
-    int32_t st = sql::EinzelnLesen(P, kPKeyReadk, e);
-    if (st == sql::kOk) {
-        kopieren(r, false);
-    } else {
-        r = ApkSatz{};
-        Text_Setzen(r.ApkApk, Text_Von(P.Auftrag.s));
-    }
-    return st;
+    return Db_EinzelnLesen(P, kPKeyReadk, e, r, lesenKopieren, nurSchluessel);
 }
 
-int32_t Apk_PKeyUpd(ApkSatz& r)
+int32_t Apk_PKeyUpd(const ApkSatz& r)
 {
     sql::VerbindenDirekt(P.DatZeit[0], r.ApkBdiDat, r.ApkBdiUhr);
     sql::VerbindenDirekt(P.DatZeit[1], r.ApkEdiDat, r.ApkEdiUhr);
@@ -112,7 +114,7 @@ int32_t Apk_PKeyUpd(ApkSatz& r)
     return sql::Schreiben(kPKeyUpd, e);
 }
 
-int32_t Apk_PKeyIns(ApkSatz& r)
+int32_t Apk_PKeyIns(const ApkSatz& r)
 {
     sql::Eingabe e;
     e.text(P.Auftrag, r.ApkApk).text(P.Name1, r.ApkBz1).text(P.Name2, r.ApkBz2);
@@ -147,10 +149,9 @@ int32_t Apk_VonBis_Open(const char* von, const char* bis, int32_t richtung)
 int32_t Apk_VonBis_Read(ApkSatz& r, int32_t richtung)
 {
     int k = Richtung_Cursor(richtung);
-    int32_t st = k < 0 ? sql::Status().code : sql::Holen(P, g_VonBis[k]);
-    if (st == sql::kOk)
-        kopieren(r, true, k < 0);
-    return st;
+    if (k < 0)  // no statement: on status 0 the buffers as they stand
+        return Db_Kopieren(sql::Status().code, sql::Ausgabe(P.zeile, true), r, cursorKopieren);
+    return Db_Holen(P, g_VonBis[k], r, cursorKopieren);
 }
 
 int32_t Apk_VonBis_Close(int32_t richtung)

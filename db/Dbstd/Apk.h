@@ -6,8 +6,8 @@
 #include "db/Dbstd/DbstdSatz.h"
 
 int32_t Apk_PKeyReadk(ApkSatz& r);
-int32_t Apk_PKeyUpd(ApkSatz& r);
-int32_t Apk_PKeyIns(ApkSatz& r);
+int32_t Apk_PKeyUpd(const ApkSatz& r);
+int32_t Apk_PKeyIns(const ApkSatz& r);
 int32_t Apk_PKeyDel(const char* apk);
 
 // Two cursors over a key range, both bounds excluded: direction 1 ascending,

@@ -8,6 +8,7 @@
 // read selects AplDat; the update stamps it with the database's time.
 #include "db/Dbstd/Apl.h"
 
+#include "db/DbLesen.h"
 #include "db/Dbstd/DbstdPuffer.h"
 
 namespace {
@@ -42,9 +43,8 @@ const sql::Anweisung kPKeyDel{"Apl_PKeyDel", "DELETE FROM Nrd531Apl WHERE AplApl
 sql::Cursor g_VonBis, g_Apg;
 
 // The 37 items in select order.
-void kopieren(AplSatz& r)
+void kopieren(sql::Ausgabe& a, AplSatz& r)
 {
-    sql::Ausgabe a(P.zeile);
     a.text(P.Platz, r.AplApl).text(P.Name1, r.AplBez).text(P.Kurztext, r.AplTxt);
     a.text(P.Gruppe, r.AplApg).text(P.Fbe, r.AplFbe).kurz(r.AplSts).kurz(r.AplSis);
     a.ganz(r.AplApr).ganz(r.AplAaf).text(P.AplUbg, r.AplUbg).text(P.DatZeit[0], r.AplUdt);
@@ -57,12 +57,11 @@ void kopieren(AplSatz& r)
     a.text(P.Dna, r.AplDna).text(P.Dwn, r.AplDwn).kurz(r.AplSta).text(P.Erf, r.AplErf);
 }
 
-int32_t lesen(sql::Cursor& c, AplSatz& r)
+// No row: the key from its buffer, every other field cleared.
+void nurSchluessel(AplSatz& r)
 {
-    int32_t st = sql::Holen(P, c);
-    if (st == sql::kOk)
-        kopieren(r);
-    return st;
+    r = AplSatz{};
+    Text_Setzen(r.AplApl, Text_Von(P.Platz.s));
 }
 
 }  // namespace
@@ -71,17 +70,10 @@ int32_t Apl_PKeyReadk(AplSatz& r)
 {
     sql::Eingabe e;
     e.text(P.Platz, r.AplApl);
-    int32_t st = sql::EinzelnLesen(P, kPKeyReadk, e);
-    if (st == sql::kOk) {
-        kopieren(r);
-    } else {
-        r = AplSatz{};
-        Text_Setzen(r.AplApl, Text_Von(P.Platz.s));
-    }
-    return st;
+    return Db_EinzelnLesen(P, kPKeyReadk, e, r, kopieren, nurSchluessel);
 }
 
-int32_t Apl_PKeyUpd(AplSatz& r)
+int32_t Apl_PKeyUpd(const AplSatz& r)
 {
     sql::Eingabe e;
     e.text(P.Platz, r.AplApl).text(P.Name1, r.AplBez).text(P.Kurztext, r.AplTxt);
@@ -98,7 +90,7 @@ int32_t Apl_PKeyUpd(AplSatz& r)
     return sql::Schreiben(kPKeyUpd, e);
 }
 
-int32_t Apl_PKeyDel(AplSatz& r)
+int32_t Apl_PKeyDel(const AplSatz& r)
 {
     sql::Eingabe e;
     e.text(P.Platz, r.AplApl);
@@ -112,7 +104,7 @@ int32_t Apl_VonBis_Open(const char* von, const char* bis)
     return sql::Oeffnen(g_VonBis, kVonBis, e);
 }
 
-int32_t Apl_VonBis_Read(AplSatz& r) { return lesen(g_VonBis, r); }
+int32_t Apl_VonBis_Read(AplSatz& r) { return Db_Holen(P, g_VonBis, r, kopieren); }
 
 int32_t Apl_VonBis_Close() { return sql::Schliessen(g_VonBis); }
 
@@ -123,6 +115,6 @@ int32_t Apl_Apg_Open(const char* apg)
     return sql::Oeffnen(g_Apg, kApg, e);
 }
 
-int32_t Apl_Apg_Read(AplSatz& r) { return lesen(g_Apg, r); }
+int32_t Apl_Apg_Read(AplSatz& r) { return Db_Holen(P, g_Apg, r, kopieren); }
 
 int32_t Apl_Apg_Close() { return sql::Schliessen(g_Apg); }

@@ -9,6 +9,7 @@
 // are written as date and time joined by plain concatenation.
 #include "db/Dbstd/App.h"
 
+#include "db/DbLesen.h"
 #include "db/Dbstd/DbstdPuffer.h"
 #include "db/Dbstd/Richtung.h"
 
@@ -85,10 +86,8 @@ const sql::Anweisung kPKeyDel{"App_PKeyDel",
 sql::Cursor g_VonBisSts, g_VonBis[2], g_Zf2;
 
 // The 60 items of the module's last fetched row, in select order.
-// ausPuffern: a cursor step that ran no statement copies the buffers.
-void kopieren(AppSatz& r, bool ausPuffern = false)
+void kopieren(sql::Ausgabe& a, AppSatz& r)
 {
-    sql::Ausgabe a(P.zeile, ausPuffern);
     a.text(P.Auftrag, r.AppApk).text(P.Arbeitsgang, r.AppApp).text(P.Vaf, r.AppVaf);
     a.text(P.Naf, r.AppNaf).text(P.Name1, r.AppBz1).text(P.Name2, r.AppBz2);
     a.text(P.Kurztext, r.AppTxt).kurz(r.AppSts).kurz(r.AppSis);
@@ -143,36 +142,37 @@ void spalten(sql::Eingabe& e, const AppSatz& r)
     e.kurz(r.AppSta).text(P.Erf, r.AppErf);
 }
 
+// No row: the key from the order and operation buffers, everything else
+// cleared.
+void nurSchluessel(AppSatz& r)
+{
+    r = AppSatz{};
+    Text_Setzen(r.AppApk, Text_Von(P.Auftrag.s));
+    Text_Setzen(r.AppApp, Text_Von(P.Arbeitsgang.s));
+}
+
 }  // namespace
 
 void App_FetchCopy(AppSatz& r, int32_t status)
 {
-    if (status == sql::kOk) {
-        kopieren(r);
-        return;
-    }
-    r = AppSatz{};
-    Text_Setzen(r.AppApk, Text_Von(P.Auftrag.s));
-    Text_Setzen(r.AppApp, Text_Von(P.Arbeitsgang.s));
+    Db_Kopieren(status, sql::Ausgabe(P.zeile), r, kopieren, nurSchluessel);
 }
 
 int32_t App_PKeyReadk(AppSatz& r)
 {
     sql::Eingabe e;
     e.text(P.Auftrag, r.AppApk).text(P.Arbeitsgang, r.AppApp);
-    int32_t st = sql::EinzelnLesen(P, kPKeyReadk, e);
-    App_FetchCopy(r, st);
-    return st;
+    return Db_EinzelnLesen(P, kPKeyReadk, e, r, App_FetchCopy);
 }
 
-int32_t App_PKeyIns(AppSatz& r)
+int32_t App_PKeyIns(const AppSatz& r)
 {
     sql::Eingabe e;
     spalten(e, r);
     return sql::Schreiben(kPKeyIns, e);
 }
 
-int32_t App_PKeyUpd(AppSatz& r)
+int32_t App_PKeyUpd(const AppSatz& r)
 {
     sql::Eingabe e;
     spalten(e, r);
@@ -180,7 +180,7 @@ int32_t App_PKeyUpd(AppSatz& r)
     return sql::Schreiben(kPKeyUpd, e);
 }
 
-int32_t App_PKeyDel(AppSatz& r)
+int32_t App_PKeyDel(const AppSatz& r)
 {
     sql::Eingabe e;
     e.text(P.Auftrag, r.AppApk).text(P.Arbeitsgang, r.AppApp);
@@ -206,9 +206,7 @@ int32_t App_VonBisSts_Open(const char* apkVon, const char* appVon, const char* a
 
 int32_t App_VonBisSts_Read(AppSatz& r)
 {
-    int32_t st = sql::Holen(P, g_VonBisSts);
-    App_FetchCopy(r, st);
-    return st;
+    return Db_Holen(P, g_VonBisSts, r, App_FetchCopy);
 }
 
 int32_t App_VonBisSts_Close() { return sql::Schliessen(g_VonBisSts); }
@@ -232,12 +230,10 @@ int32_t App_VonBis_Open(const char* apkVon, const char* appVon, const char* apkB
 int32_t App_VonBis_Read(AppSatz& r, int32_t richtung)
 {
     int k = Richtung_Cursor(richtung);
-    int32_t st = k < 0 ? sql::Status().code : sql::Holen(P, g_VonBis[k]);
-    if (k < 0 && st == sql::kOk)
-        kopieren(r, true);
-    else
-        App_FetchCopy(r, st);
-    return st;
+    if (k < 0)  // no statement: on status 0 the buffers as they stand
+        return Db_Kopieren(sql::Status().code, sql::Ausgabe(P.zeile, true), r, kopieren,
+                           nurSchluessel);
+    return Db_Holen(P, g_VonBis[k], r, App_FetchCopy);
 }
 
 int32_t App_VonBis_Close(int32_t richtung)
@@ -255,10 +251,7 @@ int32_t App_Zf2_Open(const char* zf2)
 
 int32_t App_Zf2_Read(AppSatz& r)
 {
-    int32_t st = sql::Holen(P, g_Zf2);
-    if (st == sql::kOk)
-        kopieren(r);
-    return st;
+    return Db_Holen(P, g_Zf2, r, kopieren);
 }
 
 int32_t App_Zf2_Close() { return sql::Schliessen(g_Zf2); }

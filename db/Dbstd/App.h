@@ -7,9 +7,9 @@
 
 int32_t App_PKeyReadk(AppSatz& r);
 void App_FetchCopy(AppSatz& r, int32_t status);
-int32_t App_PKeyIns(AppSatz& r);
-int32_t App_PKeyUpd(AppSatz& r);
-int32_t App_PKeyDel(AppSatz& r);
+int32_t App_PKeyIns(const AppSatz& r);
+int32_t App_PKeyUpd(const AppSatz& r);
+int32_t App_PKeyDel(const AppSatz& r);
 // `anzahl` is set only on status 0.
 int32_t App_Count(const char* zf2, int32_t& anzahl);
 

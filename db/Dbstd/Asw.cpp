@@ -14,6 +14,7 @@
 // several rows fails with -1422.
 #include "db/Dbstd/Asw.h"
 
+#include "db/DbLesen.h"
 #include "db/Dbstd/DbstdPuffer.h"
 
 namespace {
@@ -75,14 +76,11 @@ void aktKopieren(sql::Ausgabe& a, PrvSatz& r)
     name(verlauf(a.text(P.Person, r.PrvPnr).text(P.Ausweis, r.PrvAwn), r), r);
 }
 
-int32_t holen(sql::Cursor& c, PrvSatz& r, void (*kopieren)(sql::Ausgabe&, PrvSatz&))
+// The items of the read with the name, in its select order.
+void schluesselKopieren(sql::Ausgabe& a, PrvSatz& r)
 {
-    int32_t st = sql::Holen(P, c);
-    if (st == sql::kOk) {
-        sql::Ausgabe a(P.zeile);
-        kopieren(a, r);
-    }
-    return st;
+    a.text(P.Person, r.PrvPnr).text(P.Dat[1], r.PrvGbi).text(P.AswErf, r.PrvErf);
+    name(a.text(P.DatZeit[0], r.PrvDat), r);
 }
 
 }  // namespace
@@ -91,23 +89,14 @@ int32_t Asw_PKeyReadk(PrvSatz& r)
 {
     sql::Eingabe e;
     e.text(P.Ausweis, r.PrvAwn).text(P.Dat[0], r.PrvGvo);
-    int32_t st = sql::EinzelnLesen(P, kPKeyReadk, e);
-    if (st == sql::kOk) {
-        sql::Ausgabe a(P.zeile);
-        a.text(P.Person, r.PrvPnr).text(P.Dat[1], r.PrvGbi).text(P.AswErf, r.PrvErf);
-        name(a.text(P.DatZeit[0], r.PrvDat), r);
-    }
-    return st;
+    return Db_EinzelnLesen(P, kPKeyReadk, e, r, schluesselKopieren);
 }
 
 int32_t Asw_PnrDatReadk(const char* num, const char* datum, char (&pnr)[9])
 {
     sql::Eingabe e;
     e.text(P.Ausweis, num).text(P.Dat[0], datum).text(P.Dat[0]);
-    int32_t st = sql::EinzelnLesen(P, kPnrDatReadk, e);
-    if (st == sql::kOk)
-        sql::Ausgabe(P.zeile).text(P.Person, pnr);
-    return st;
+    return Db_EinzelnLesen(P, kPnrDatReadk, e, [&](sql::Ausgabe& a) { a.text(P.Person, pnr); });
 }
 
 int32_t Asw_Num_Open(const char* num)
@@ -117,7 +106,7 @@ int32_t Asw_Num_Open(const char* num)
     return sql::Oeffnen(g_Num, kNum, e);
 }
 
-int32_t Asw_Num_Read(PrvSatz& r) { return holen(g_Num, r, numKopieren); }
+int32_t Asw_Num_Read(PrvSatz& r) { return Db_Holen(P, g_Num, r, numKopieren); }
 
 int32_t Asw_Num_Close() { return sql::Schliessen(g_Num); }
 
@@ -128,12 +117,12 @@ int32_t Asw_Pnr_Open(const char* pnr)
     return sql::Oeffnen(g_Pnr, kPnr, e);
 }
 
-int32_t Asw_Pnr_Read(PrvSatz& r) { return holen(g_Pnr, r, pnrKopieren); }
+int32_t Asw_Pnr_Read(PrvSatz& r) { return Db_Holen(P, g_Pnr, r, pnrKopieren); }
 
 int32_t Asw_Pnr_Close() { return sql::Schliessen(g_Pnr); }
 
 int32_t Asw_Akt_Open() { return sql::Oeffnen(g_Akt, kAkt, sql::Eingabe()); }
 
-int32_t Asw_Akt_Read(PrvSatz& r) { return holen(g_Akt, r, aktKopieren); }
+int32_t Asw_Akt_Read(PrvSatz& r) { return Db_Holen(P, g_Akt, r, aktKopieren); }
 
 int32_t Asw_Akt_Close() { return sql::Schliessen(g_Akt); }

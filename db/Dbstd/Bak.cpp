@@ -7,6 +7,7 @@
 // it reads the calendar the session's user sees under that name.
 #include "db/Dbstd/Bak.h"
 
+#include "db/DbLesen.h"
 #include "db/Dbstd/DbstdPuffer.h"
 
 namespace {
@@ -23,19 +24,19 @@ const sql::Anweisung kCount{"Bak_Count",
                             "AND BakDtm <= to_date(?, 'yyyymmdd')",
                             sql::Indikator::Ohne};
 
+void kopieren(sql::Ausgabe& a, BakSatz& r)
+{
+    a.text(P.Dat[0], r.BakDtm).ganz(r.BakJhr).ganz(r.BakMon).ganz(r.BakTag);
+    a.ganz(r.BakWch).ganz(r.BakWtg).ganz(r.BakJtg);
+}
+
 }  // namespace
 
 int32_t Bak_DatumPlusReadk(BakSatz& r)
 {
     sql::Eingabe e;
     e.text(P.Dat[0], r.BakDtm).ganz(r.BakTage);
-    int32_t st = sql::EinzelnLesen(P, kDatumPlusReadk, e);
-    if (st == sql::kOk) {
-        sql::Ausgabe a(P.zeile);
-        a.text(P.Dat[0], r.BakDtm).ganz(r.BakJhr).ganz(r.BakMon).ganz(r.BakTag);
-        a.ganz(r.BakWch).ganz(r.BakWtg).ganz(r.BakJtg);
-    }
-    return st;
+    return Db_EinzelnLesen(P, kDatumPlusReadk, e, r, kopieren);
 }
 
 int32_t Bak_Count(BakSatz& r)

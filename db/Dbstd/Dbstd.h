@@ -3,6 +3,7 @@
 #pragma once
 
 #include "db/Dbstd/Aem.h"
+#include "db/Dbstd/Apg.h"
 #include "db/Dbstd/Apk.h"
 #include "db/Dbstd/Apl.h"
 #include "db/Dbstd/App.h"
@@ -15,5 +16,6 @@
 #include "db/Dbstd/Nzp.h"
 #include "db/Dbstd/Pnr.h"
 #include "db/Dbstd/Prv.h"
+#include "db/Dbstd/Ubg.h"
 #include "db/Dbstd/Vrg.h"
 #include "db/Dbstd/Ztg.h"

@@ -8,6 +8,7 @@
 // selects FzuDat.
 #include "db/Dbstd/Fzu.h"
 
+#include "db/DbLesen.h"
 #include "db/Dbstd/DbstdPuffer.h"
 
 namespace {
@@ -22,20 +23,16 @@ const sql::Anweisung kPKeyReadk{"Fzu_PKeyReadk", FZU_ZEILE "WHERE FzuFcd = ? AND
 
 const sql::Anweisung kMldReadk{"Fzu_MldReadk", FZU_ZEILE "WHERE FzuMld = ?"};
 
-int32_t lesen(const sql::Anweisung& a, const sql::Eingabe& e, FzuSatz& r)
+void kopieren(sql::Ausgabe& a, FzuSatz& r)
 {
-    int32_t st = sql::EinzelnLesen(P, a, e);
-    if (st == sql::kOk) {
-        sql::Ausgabe z(P.zeile);
-        z.text(P.Fcd, r.FzuFcd).text(P.Mld, r.FzuMld).text(P.Name1, r.FzuBez);
-        z.text(P.Kurztext, r.FzuTxt).ganz(r.FzuArt).ganz(r.FzuObj).ganz(r.FzuUpl);
-        z.ganz(r.FzuGen).text(P.Zf[0], r.FzuZf1).text(P.Zf[1], r.FzuZf2).text(P.Zf[2], r.FzuZf3);
-        z.kurz(r.FzuSta).text(P.Erf, r.FzuErf);
-    } else {
-        r.FzuArt = r.FzuObj = r.FzuUpl = r.FzuGen = r.FzuSta = 0;
-    }
-    return st;
+    a.text(P.Fcd, r.FzuFcd).text(P.Mld, r.FzuMld).text(P.Name1, r.FzuBez);
+    a.text(P.Kurztext, r.FzuTxt).ganz(r.FzuArt).ganz(r.FzuObj).ganz(r.FzuUpl);
+    a.ganz(r.FzuGen).text(P.Zf[0], r.FzuZf1).text(P.Zf[1], r.FzuZf2).text(P.Zf[2], r.FzuZf3);
+    a.kurz(r.FzuSta).text(P.Erf, r.FzuErf);
 }
+
+// No row: the five integers 0, every text as it was.
+void zahlenNull(FzuSatz& r) { r.FzuArt = r.FzuObj = r.FzuUpl = r.FzuGen = r.FzuSta = 0; }
 
 }  // namespace
 
@@ -43,12 +40,12 @@ int32_t Fzu_PKeyReadk(FzuSatz& r)
 {
     sql::Eingabe e;
     e.text(P.Fcd, r.FzuFcd).konstante("0");
-    return lesen(kPKeyReadk, e, r);
+    return Db_EinzelnLesen(P, kPKeyReadk, e, r, kopieren, zahlenNull);
 }
 
 int32_t Fzu_MldReadk(FzuSatz& r)
 {
     sql::Eingabe e;
     e.text(P.Mld, r.FzuMld);
-    return lesen(kMldReadk, e, r);
+    return Db_EinzelnLesen(P, kMldReadk, e, r, kopieren, zahlenNull);
 }

@@ -14,6 +14,7 @@
 // clears KsgKst alone. The cursor copies only what it fetched.
 #include "db/Dbstd/Ksg.h"
 
+#include "db/DbLesen.h"
 #include "db/Dbstd/DbstdPuffer.h"
 
 namespace {
@@ -51,13 +52,30 @@ const sql::Anweisung kPKeyDel{"Ksg_PKeyDel", "DELETE FROM Nrd537Ksg " KSG_SCHLUE
 sql::Cursor g_VonBis;
 
 // The ten items in select order.
-void kopieren(KsgSatz& r)
+void kopieren(sql::Ausgabe& a, KsgSatz& r)
 {
-    sql::Ausgabe a(P.zeile);
     a.text(P.Gruppe, r.KsgApg).text(P.Kst, r.KsgKst).text(P.Dat[0], r.KsgGvo);
     a.text(P.Dat[1], r.KsgGbi).text(P.Fbe, r.KsgFbe);
     a.text(P.Zf[0], r.KsgZf1).text(P.Zf[1], r.KsgZf2).text(P.Zf[2], r.KsgZf3);
     a.kurz(r.KsgSta).text(P.Erf, r.KsgErf);
+}
+
+// A failed key read: group and day from their buffers, every other field
+// cleared.
+void nurSchluessel(KsgSatz& r)
+{
+    r = KsgSatz{};
+    Text_Setzen(r.KsgApg, Text_Von(P.Gruppe.s));
+    Text_Setzen(r.KsgGvo, Text_Von(P.Dat[0].s));
+}
+
+// The cost-centre read: group and cost centre; when it fails, the group from
+// its buffer and no cost centre.
+void kstKopieren(sql::Ausgabe& a, KsgSatz& r) { a.text(P.Gruppe, r.KsgApg).text(P.Kst, r.KsgKst); }
+void ohneKst(KsgSatz& r)
+{
+    Text_Setzen(r.KsgApg, Text_Von(P.Gruppe.s));
+    Text_Leeren(r.KsgKst);
 }
 
 // Group and day, the day bound for both ends of its range.
@@ -72,32 +90,17 @@ int32_t Ksg_PKeyReadk(KsgSatz& r)
 {
     sql::Eingabe e;
     schluessel(e, r);
-    int32_t st = sql::EinzelnLesen(P, kPKeyReadk, e);
-    if (st == sql::kOk) {
-        kopieren(r);
-    } else {
-        r = KsgSatz{};
-        Text_Setzen(r.KsgApg, Text_Von(P.Gruppe.s));
-        Text_Setzen(r.KsgGvo, Text_Von(P.Dat[0].s));
-    }
-    return st;
+    return Db_EinzelnLesen(P, kPKeyReadk, e, r, kopieren, nurSchluessel);
 }
 
 int32_t Ksg_GueltigReadk(KsgSatz& r)
 {
     sql::Eingabe e;
     e.text(P.Gruppe, r.KsgApg);
-    int32_t st = sql::EinzelnLesen(P, kGueltigReadk, e);
-    if (st == sql::kOk) {
-        sql::Ausgabe(P.zeile).text(P.Gruppe, r.KsgApg).text(P.Kst, r.KsgKst);
-    } else {
-        Text_Setzen(r.KsgApg, Text_Von(P.Gruppe.s));
-        Text_Leeren(r.KsgKst);
-    }
-    return st;
+    return Db_EinzelnLesen(P, kGueltigReadk, e, r, kstKopieren, ohneKst);
 }
 
-int32_t Ksg_PKeyUpd(KsgSatz& r)
+int32_t Ksg_PKeyUpd(const KsgSatz& r)
 {
     sql::Eingabe e;
     e.text(P.Dat[1], r.KsgGbi).text(P.Fbe, r.KsgFbe);
@@ -107,7 +110,7 @@ int32_t Ksg_PKeyUpd(KsgSatz& r)
     return sql::Schreiben(kPKeyUpd, e);
 }
 
-int32_t Ksg_PKeyDel(KsgSatz& r)
+int32_t Ksg_PKeyDel(const KsgSatz& r)
 {
     sql::Eingabe e;
     schluessel(e, r);
@@ -123,10 +126,7 @@ int32_t Ksg_VonBis_Open(const char* von, const char* bis)
 
 int32_t Ksg_VonBis_Read(KsgSatz& r)
 {
-    int32_t st = sql::Holen(P, g_VonBis);
-    if (st == sql::kOk)
-        kopieren(r);
-    return st;
+    return Db_Holen(P, g_VonBis, r, kopieren);
 }
 
 int32_t Ksg_VonBis_Close() { return sql::Schliessen(g_VonBis); }

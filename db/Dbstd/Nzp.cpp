@@ -9,6 +9,7 @@
 // matches: the update then returns 1403.
 #include "db/Dbstd/Nzp.h"
 
+#include "db/DbLesen.h"
 #include "db/Dbstd/DbstdPuffer.h"
 
 namespace {
@@ -26,23 +27,23 @@ const sql::Anweisung kPKeyUpd{
     "UPDATE Nrd591Nzp SET NzpAdt = sysdate(), NzpAan = ?, NzpVfh = ?, NzpNfh = ?, NzpAus = ? "
     "WHERE NzpAkz = ? AND NzpGvn = to_date(?, 'yyyymmdd') AND NzpGbi = to_date(?, 'yyyymmdd')"};
 
+void kopieren(sql::Ausgabe& a, NzpSatz& r)
+{
+    a.ganz(r.NzpAkz).text(P.Dat[0], r.NzpGvn).text(P.Dat[1], r.NzpGbi).ganz(r.NzpAak);
+    a.ganz(r.NzpAwt).ganz(r.NzpKjh).ganz(r.NzpKmn).ganz(r.NzpKwo).ganz(r.NzpKtg);
+    a.ganz(r.NzpAan).ganz(r.NzpVfh).ganz(r.NzpNfh).text(P.Erf, r.NzpAus).ganz(r.NzpMrk);
+}
+
 }  // namespace
 
 int32_t Nzp_PKeyReadk(NzpSatz& r)
 {
     sql::Eingabe e;
     e.ganz(r.NzpAkz);
-    int32_t st = sql::EinzelnLesen(P, kPKeyReadk, e);
-    if (st == sql::kOk) {
-        sql::Ausgabe a(P.zeile);
-        a.ganz(r.NzpAkz).text(P.Dat[0], r.NzpGvn).text(P.Dat[1], r.NzpGbi).ganz(r.NzpAak);
-        a.ganz(r.NzpAwt).ganz(r.NzpKjh).ganz(r.NzpKmn).ganz(r.NzpKwo).ganz(r.NzpKtg);
-        a.ganz(r.NzpAan).ganz(r.NzpVfh).ganz(r.NzpNfh).text(P.Erf, r.NzpAus).ganz(r.NzpMrk);
-    }
-    return st;
+    return Db_EinzelnLesen(P, kPKeyReadk, e, r, kopieren);
 }
 
-int32_t Nzp_PKeyUpd(NzpSatz& r)
+int32_t Nzp_PKeyUpd(const NzpSatz& r)
 {
     sql::Eingabe e;
     e.ganz(r.NzpAan).ganz(r.NzpVfh).ganz(r.NzpNfh).text(P.Erf, r.NzpAus);

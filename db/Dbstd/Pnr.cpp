@@ -3,6 +3,7 @@
 // rows fail the read with -1422); otherwise the texts stay as they were.
 #include "db/Dbstd/Pnr.h"
 
+#include "db/DbLesen.h"
 #include "db/Dbstd/DbstdPuffer.h"
 
 namespace {
@@ -18,8 +19,7 @@ int32_t Pnr_NameReadk(const char* pnr, char (&nam)[51], char (&str)[51], char (&
 {
     sql::Eingabe e;
     e.text(P.Person, pnr);
-    int32_t st = sql::EinzelnLesen(P, kNameReadk, e);
-    if (st == sql::kOk)
-        sql::Ausgabe(P.zeile).text(P.Nam, nam).text(P.Str, str).text(P.Ort, ort);
-    return st;
+    return Db_EinzelnLesen(P, kNameReadk, e, [&](sql::Ausgabe& a) {
+        a.text(P.Nam, nam).text(P.Str, str).text(P.Ort, ort);
+    });
 }

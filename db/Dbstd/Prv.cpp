@@ -22,6 +22,7 @@
 
 #include <cstring>
 
+#include "db/DbLesen.h"
 #include "db/Dbstd/DbstdPuffer.h"
 
 namespace {
@@ -94,9 +95,8 @@ sql::Ausgabe& anfang(sql::Ausgabe& a, PrvSatz& r)
 }
 
 // The 25 items of a single-row read, in its select order.
-void lesenKopieren(PrvSatz& r)
+void lesenKopieren(sql::Ausgabe& a, PrvSatz& r)
 {
-    sql::Ausgabe a(P.zeile);
     anfang(a, r).kurz(r.PrvSta).text(P.Erf, r.PrvErf).text(P.Dna, r.PrvDna);
     a.text(P.Dwn, r.PrvDwn).text(P.Ausweis, r.PrvAwn).ganz(r.PrvAwa).ganz(r.PrvAnw);
     a.ganz(r.PrvApl).ganz(r.PrvApp).ganz(r.PrvPzm);
@@ -105,9 +105,8 @@ void lesenKopieren(PrvSatz& r)
 }
 
 // The 25 items of a cursor row, in its select order.
-void cursorKopieren(PrvSatz& r)
+void cursorKopieren(sql::Ausgabe& a, PrvSatz& r)
 {
-    sql::Ausgabe a(P.zeile);
     anfang(a, r).text(P.Dna, r.PrvDna).text(P.Dwn, r.PrvDwn).ganz(r.PrvAwa);
     a.text(P.Ausweis, r.PrvAwn).ganz(r.PrvAnw);
     a.text(P.DatZeit[0], r.PrvAvn).text(P.DatZeit[1], r.PrvAbi);
@@ -116,7 +115,7 @@ void cursorKopieren(PrvSatz& r)
 }
 
 // What a failed read leaves: every field cleared but name, street and town,
-// which stay as the caller had them. The caller then sets its key.
+// which stay as the caller had them.
 void leeren(PrvSatz& r)
 {
     PrvSatz neu{};
@@ -126,12 +125,16 @@ void leeren(PrvSatz& r)
     r = neu;
 }
 
-int32_t holen(sql::Cursor& c, PrvSatz& r)
+// The same, then the searched key from its buffer.
+void ohnePerson(PrvSatz& r)
 {
-    int32_t st = sql::Holen(P, c);
-    if (st == sql::kOk)
-        cursorKopieren(r);
-    return st;
+    leeren(r);
+    Text_Setzen(r.PrvPnr, Text_Von(P.Person.s));
+}
+void ohneAusweis(PrvSatz& r)
+{
+    leeren(r);
+    Text_Setzen(r.PrvAwn, Text_Von(P.Ausweis.s));
 }
 
 }  // namespace
@@ -140,36 +143,22 @@ int32_t Prv_PKeyReadk(PrvSatz& r)
 {
     sql::Eingabe e;
     e.text(P.Person, r.PrvPnr);
-    int32_t st = sql::EinzelnLesen(P, kPKeyReadk, e);
-    if (st == sql::kOk) {
-        lesenKopieren(r);
-    } else {
-        leeren(r);
-        Text_Setzen(r.PrvPnr, Text_Von(P.Person.s));
-    }
-    return st;
+    return Db_EinzelnLesen(P, kPKeyReadk, e, r, lesenKopieren, ohnePerson);
 }
 
 int32_t Prv_AwnReadk(PrvSatz& r)
 {
     sql::Eingabe e;
     e.text(P.Ausweis, r.PrvAwn);
-    int32_t st = sql::EinzelnLesen(P, kAwnReadk, e);
-    if (st == sql::kOk) {
-        lesenKopieren(r);
-    } else {
-        leeren(r);
-        Text_Setzen(r.PrvAwn, Text_Von(P.Ausweis.s));
-    }
-    return st;
+    return Db_EinzelnLesen(P, kAwnReadk, e, r, lesenKopieren, ohneAusweis);
 }
 
 int32_t Prv_PKeyIns(PrvSatz& r)
 {
     if (r.PrvFbe[0] == '\0') {
         // Its status is not the insert's: the person is inserted either way.
-        if (sql::EinzelnLesen(P, kFbe, sql::Eingabe()) == sql::kOk)
-            sql::Ausgabe(P.zeile).text(P.Fbe, r.PrvFbe);
+        Db_EinzelnLesen(P, kFbe, sql::Eingabe(), r,
+                        [](sql::Ausgabe& a, PrvSatz& p) { a.text(P.Fbe, p.PrvFbe); });
     }
     sql::Eingabe e;
     e.text(P.Person, r.PrvPnr).text(P.Dat[0], r.PrvGvo).text(P.Dat[1], r.PrvGbi);
@@ -182,7 +171,7 @@ int32_t Prv_PKeyIns(PrvSatz& r)
     return sql::Schreiben(kPKeyIns, e);
 }
 
-int32_t Prv_PKeyUpd(PrvSatz& r)
+int32_t Prv_PKeyUpd(const PrvSatz& r)
 {
     sql::Eingabe e;
     e.text(P.Dat[0], r.PrvGvo).text(P.Dat[1], r.PrvGbi).ganz(r.PrvBer).text(P.Fbe, r.PrvFbe);
@@ -196,7 +185,7 @@ int32_t Prv_PKeyUpd(PrvSatz& r)
     return sql::Schreiben(kPKeyUpd, e);
 }
 
-int32_t Prv_PKeyDel(PrvSatz& r)
+int32_t Prv_PKeyDel(const PrvSatz& r)
 {
     sql::Eingabe e;
     e.text(P.Person, r.PrvPnr);
@@ -212,7 +201,7 @@ int32_t Prv_VonBis_Open(const char* von, const char* bis)
     return sql::Oeffnen(g_VonBis, kVonBis, e);
 }
 
-int32_t Prv_VonBis_Read(PrvSatz& r) { return holen(g_VonBis, r); }
+int32_t Prv_VonBis_Read(PrvSatz& r) { return Db_Holen(P, g_VonBis, r, cursorKopieren); }
 
 int32_t Prv_VonBis_Close() { return sql::Schliessen(g_VonBis); }
 
@@ -223,6 +212,6 @@ int32_t Prv_Awn_Open(const char* awn)
     return sql::Oeffnen(g_Awn, kAwn, e);
 }
 
-int32_t Prv_Awn_Read(PrvSatz& r) { return holen(g_Awn, r); }
+int32_t Prv_Awn_Read(PrvSatz& r) { return Db_Holen(P, g_Awn, r, cursorKopieren); }
 
 int32_t Prv_Awn_Close() { return sql::Schliessen(g_Awn); }

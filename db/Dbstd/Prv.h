@@ -10,9 +10,9 @@ int32_t Prv_PKeyReadk(PrvSatz& r);
 int32_t Prv_AwnReadk(PrvSatz& r);
 // May fill the record's PrvFbe (an empty one) with the default of Nrd559Fbe.
 int32_t Prv_PKeyIns(PrvSatz& r);
-int32_t Prv_PKeyUpd(PrvSatz& r);
+int32_t Prv_PKeyUpd(const PrvSatz& r);
 // Only PrvPnr is used.
-int32_t Prv_PKeyDel(PrvSatz& r);
+int32_t Prv_PKeyDel(const PrvSatz& r);
 // Deletes every person.
 int32_t Prv_Delete();
 

@@ -4,8 +4,9 @@
 // every other field when it finds no row; the cursor copies only what it
 // fetched. No read selects UbgDat; the update stamps it with the database's
 // time.
-#include "db/Dbstd/Apl.h"
+#include "db/Dbstd/Ubg.h"
 
+#include "db/DbLesen.h"
 #include "db/Dbstd/DbstdPuffer.h"
 
 namespace {
@@ -34,9 +35,8 @@ const sql::Anweisung kPKeyDel{"Ubg_PKeyDel", "DELETE FROM Nrd521Ubg WHERE UbgUbg
 sql::Cursor g_VonBis;
 
 // The 21 items in select order.
-void kopieren(UbgSatz& r)
+void kopieren(sql::Ausgabe& a, UbgSatz& r)
 {
-    sql::Ausgabe a(P.zeile);
     a.text(P.UbgSchluessel, r.UbgUbg).ganz(r.UbgKnz).text(P.Fbe, r.UbgFbe);
     a.text(P.Name1, r.UbgBez).text(P.Kurztext, r.UbgTxt);
     a.text(P.Zf[0], r.UbgZf1).text(P.Zf[1], r.UbgZf2).text(P.Zf[2], r.UbgZf3);
@@ -46,23 +46,23 @@ void kopieren(UbgSatz& r)
     a.text(P.Dna, r.UbgDna).text(P.Dwn, r.UbgDwn).kurz(r.UbgSta).text(P.Erf, r.UbgErf);
 }
 
+// No row: the key from its buffer, every other field cleared.
+void nurSchluessel(UbgSatz& r)
+{
+    r = UbgSatz{};
+    Text_Setzen(r.UbgUbg, Text_Von(P.UbgSchluessel.s));
+}
+
 }  // namespace
 
 int32_t Ubg_PKeyReadk(UbgSatz& r)
 {
     sql::Eingabe e;
     e.text(P.UbgSchluessel, r.UbgUbg);
-    int32_t st = sql::EinzelnLesen(P, kPKeyReadk, e);
-    if (st == sql::kOk) {
-        kopieren(r);
-    } else {
-        r = UbgSatz{};
-        Text_Setzen(r.UbgUbg, Text_Von(P.UbgSchluessel.s));
-    }
-    return st;
+    return Db_EinzelnLesen(P, kPKeyReadk, e, r, kopieren, nurSchluessel);
 }
 
-int32_t Ubg_PKeyUpd(UbgSatz& r)
+int32_t Ubg_PKeyUpd(const UbgSatz& r)
 {
     sql::Eingabe e;
     e.text(P.UbgSchluessel, r.UbgUbg).ganz(r.UbgKnz).text(P.Fbe, r.UbgFbe);
@@ -76,7 +76,7 @@ int32_t Ubg_PKeyUpd(UbgSatz& r)
     return sql::Schreiben(kPKeyUpd, e);
 }
 
-int32_t Ubg_PKeyDel(UbgSatz& r)
+int32_t Ubg_PKeyDel(const UbgSatz& r)
 {
     sql::Eingabe e;
     e.text(P.UbgSchluessel, r.UbgUbg);
@@ -92,10 +92,7 @@ int32_t Ubg_VonBis_Open(const char* von, const char* bis)
 
 int32_t Ubg_VonBis_Read(UbgSatz& r)
 {
-    int32_t st = sql::Holen(P, g_VonBis);
-    if (st == sql::kOk)
-        kopieren(r);
-    return st;
+    return Db_Holen(P, g_VonBis, r, kopieren);
 }
 
 int32_t Ubg_VonBis_Close() { return sql::Schliessen(g_VonBis); }

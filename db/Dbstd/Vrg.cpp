@@ -3,6 +3,7 @@
 // read with -1422); otherwise the record stays as it was.
 #include "db/Dbstd/Vrg.h"
 
+#include "db/DbLesen.h"
 #include "db/Dbstd/DbstdPuffer.h"
 
 namespace {
@@ -18,8 +19,6 @@ int32_t Vrg_WrtReadk(VrgSatz& r)
 {
     sql::Eingabe e;
     e.text(P.VrgBer, r.VrgBer).text(P.VrgFld, r.VrgFld);
-    int32_t st = sql::EinzelnLesen(P, kWrtReadk, e);
-    if (st == sql::kOk)
-        sql::Ausgabe(P.zeile).text(P.Name1, r.VrgWrt);
-    return st;
+    return Db_EinzelnLesen(P, kWrtReadk, e, r,
+                           [](sql::Ausgabe& a, VrgSatz& v) { a.text(P.Name1, v.VrgWrt); });
 }

@@ -4,6 +4,7 @@
 // The out text is set only on status 0.
 #include "db/Dbstd/Ztg.h"
 
+#include "db/DbLesen.h"
 #include "db/Dbstd/DbstdPuffer.h"
 
 namespace {
@@ -19,8 +20,5 @@ int32_t Ztg_KstReadk(const char* pnr, char (&kst)[11])
 {
     sql::Eingabe e;
     e.text(P.Person, pnr);
-    int32_t st = sql::EinzelnLesen(P, kKstReadk, e);
-    if (st == sql::kOk)
-        sql::Ausgabe(P.zeile).text(P.Kst, kst);
-    return st;
+    return Db_EinzelnLesen(P, kKstReadk, e, [&](sql::Ausgabe& a) { a.text(P.Kst, kst); });
 }

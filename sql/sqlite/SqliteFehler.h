@@ -10,6 +10,4 @@ namespace sql {
 // The status of a failed SQLite call on db (rc its result code).
 int32_t Sqlite_Status(sqlite3* db, int rc);
 
-int Sqlite_FunktionenAnmelden(sqlite3* db);
-
 }  // namespace sql

@@ -6,6 +6,8 @@
 // starts with the original database's error number ("ORA-01843: ..."), which
 // the error mapping turns into the status. None of these functions is used in
 // an index or a view, so the plain sqlite3 shell reads the database as well.
+#include "sql/sqlite/SqliteFunktionen.h"
+
 #include <sqlite3.h>
 
 #include <cmath>

@@ -43,6 +43,7 @@
 #include "sql/Sitzung.h"
 #include "sql/Status.h"
 #include "sql/sqlite/SqliteFehler.h"
+#include "sql/sqlite/SqliteFunktionen.h"
 
 namespace sql {
 

@@ -1,0 +1,79 @@
+// The read step of every operation of both modules: one row, fetched by a
+// single-row select or by one step of a cursor, copied into the caller's
+// record.
+//
+// An operation binds its inputs and names its statement and its copying; the
+// step runs the statement and, on status 0, hands the fetched row (read in
+// select order from the module's output buffers) to the operation's copy
+// routine, kopie(sql::Ausgabe&, record). On any other status it applies the
+// operation's failure rule, fehlt(record): what a failed read leaves in the
+// record is each table's own (the key kept and every other field cleared,
+// the numbers zeroed, ...). Without a failure rule the record stays as it
+// was.
+//
+//   Db_EinzelnLesen(modul, anweisung, eingabe, record, kopie[, fehlt])
+//   Db_Holen(modul, cursor, record, kopie[, fehlt])
+//   Db_Kopieren(status, ausgabe, record, kopie[, fehlt])
+//
+// Db_Kopieren is the step alone: the FetchCopy routine of a table is written
+// with it, and so is a cursor step that runs no statement (it copies the
+// buffers as they stand, sql::Ausgabe(zeile, true)). A read of a table with a
+// FetchCopy routine passes that routine as its copying: it is handed every
+// status, as its callers elsewhere hand it theirs. A read whose outputs are
+// not a record passes a copy routine that takes the sql::Ausgabe alone.
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+
+#include "sql/Rahmen.h"
+
+// The failure rule of the reads that leave the record as it was.
+struct Db_Bleibt {
+    template <class Satz>
+    void operator()(Satz&) const
+    {
+    }
+};
+
+template <class Satz, class Kopie, class Fehlt = Db_Bleibt>
+int32_t Db_Kopieren(int32_t status, sql::Ausgabe aus, Satz& r, Kopie&& kopie, Fehlt&& fehlt = {})
+{
+    if constexpr (std::is_invocable_v<Kopie&, Satz&, int32_t>)
+        kopie(r, status);  // a FetchCopy routine
+    else if (status == sql::kOk)
+        kopie(aus, r);
+    else
+        fehlt(r);
+    return status;
+}
+
+template <class Satz, class Kopie, class Fehlt = Db_Bleibt>
+int32_t Db_EinzelnLesen(sql::Modul& m, const sql::Anweisung& a, const sql::Eingabe& e, Satz& r,
+                        Kopie&& kopie, Fehlt&& fehlt = {})
+{
+    int32_t status = sql::EinzelnLesen(m, a, e);
+    return Db_Kopieren(status, sql::Ausgabe(m.zeile), r, kopie, fehlt);
+}
+
+template <class Satz, class Kopie, class Fehlt = Db_Bleibt>
+int32_t Db_Holen(sql::Modul& m, sql::Cursor& c, Satz& r, Kopie&& kopie, Fehlt&& fehlt = {})
+{
+    int32_t status = sql::Holen(m, c);
+    return Db_Kopieren(status, sql::Ausgabe(m.zeile), r, kopie, fehlt);
+}
+
+// The same for outputs that are no record: kopie(sql::Ausgabe&) fills them,
+// on status 0 only.
+template <class Kopie>
+int32_t Db_EinzelnLesen(sql::Modul& m, const sql::Anweisung& a, const sql::Eingabe& e,
+                        Kopie&& kopie)
+{
+    return Db_EinzelnLesen(m, a, e, kopie, [](sql::Ausgabe& aus, auto& k) { k(aus); });
+}
+
+template <class Kopie>
+int32_t Db_Holen(sql::Modul& m, sql::Cursor& c, Kopie&& kopie)
+{
+    return Db_Holen(m, c, kopie, [](sql::Ausgabe& aus, auto& k) { k(aus); });
+}
