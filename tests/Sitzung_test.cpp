@@ -477,6 +477,34 @@ TEST_P(SitzungTest, ConnectFailures)
     EXPECT_EQ(sql::Verbinden(z.login, z.passwort, z.dienst), 0);
 }
 
+// A PostgreSQL login that lacks what every run needs is refused at connect,
+// once, with -1031: USAGE on the schema of the tables, on ndsystem and on
+// lza_compat, and TEMPORARY for the session's own work table.
+TEST_P(SitzungTest, ConnectRefusesALoginWithoutWhatTheRunNeeds)
+{
+    if (GetParam() != Backend::PostgreSQL)
+        GTEST_SKIP() << "SQLite has no logins";
+    TestDbZugang z = TestDb_Zugang(GetParam());
+    const struct {
+        const char* ohne;
+        int32_t status;
+    } faelle[] = {
+        {"", 0},
+        {"public", sql::kKeineBerechtigung},
+        {"ndsystem", sql::kKeineBerechtigung},
+        {"lza_compat", sql::kKeineBerechtigung},
+        {"TEMPORARY", sql::kKeineBerechtigung},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(*f.ohne ? std::string("without ") + f.ohne : "with everything");
+        TestLogin login(f.ohne);
+        ASSERT_EQ(login.fehler, "");
+        EXPECT_EQ(sql::Verbinden(login.name, login.passwort, z.dienst), f.status);
+        EXPECT_EQ(sql::Aktuell() != nullptr, f.status == 0);
+        ASSERT_EQ(sql::Verbinden(z.login, z.passwort, z.dienst), 0);
+    }
+}
+
 // What the database refuses for reasons of its own has a status per cause:
 // a read-only database, a full disk, a privilege the login lacks, and data
 // that is corrupted.

@@ -107,13 +107,17 @@ std::string pgAusfuehren(PGconn* c, const std::string& text)
     return fehler;
 }
 
+// The test process's own connection to the PostgreSQL test database, as
+// its owner; made by the first pgFrisch.
+PGconn* g_admin = nullptr;
+
 std::string pgFrisch()
 {
     PgZiel z;
     if (!pgZiel(z))
         return "LZA_TEST_PG is not set: the PostgreSQL tests need the server that scripts/test "
                "starts (set LZA_TEST_NUR_SQLITE=1 to skip them deliberately)";
-    static PGconn* admin = nullptr;
+    PGconn*& admin = g_admin;
     static std::string leeren;
     if (!admin) {
         const char* k[] = {"dbname", "user", "password", nullptr};
@@ -278,4 +282,55 @@ std::string TestDb_Wert(const std::string& sql, std::initializer_list<TestWert> 
         return "";
     }
     return zeilen[0][0];
+}
+
+TestLogin::TestLogin(const std::string& ohne)
+{
+    if (!g_admin) {
+        fehler = "no PostgreSQL test database";
+        return;
+    }
+    PGresult* r = PQexec(g_admin, "SELECT current_database()");
+    datenbank = PQresultStatus(r) == PGRES_TUPLES_OK ? PQgetvalue(r, 0, 0) : "";
+    PQclear(r);
+    // Roles belong to the whole server: the name carries the database's.
+    name = "lza_login_" + datenbank;
+    passwort = "Login-pw-4711";
+    std::string schemas;
+    for (const char* s : {"public", "ndsystem", "lza_compat"})
+        if (ohne != s)
+            schemas += std::string(schemas.empty() ? "" : ", ") + s;
+    const std::string befehle[] = {
+        "CREATE ROLE " + name + " LOGIN PASSWORD '" + passwort + "'",
+        "GRANT USAGE ON SCHEMA " + schemas + " TO " + name,
+        "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public, ndsystem TO " + name,
+        ohne == "TEMPORARY" ? "REVOKE TEMPORARY ON DATABASE " + datenbank + " FROM PUBLIC" : "SELECT 1",
+    };
+    weg();
+    for (const std::string& b : befehle) {
+        fehler = pgAusfuehren(g_admin, b);
+        if (!fehler.empty()) {
+            fehler = b + ": " + fehler;
+            return;
+        }
+    }
+}
+
+TestLogin::~TestLogin()
+{
+    weg();
+}
+
+void TestLogin::weg()
+{
+    if (!g_admin || datenbank.empty())
+        return;
+    pgAusfuehren(g_admin, "GRANT TEMPORARY ON DATABASE " + datenbank + " TO PUBLIC");
+    PGresult* r = PQexec(g_admin, ("SELECT 1 FROM pg_roles WHERE rolname = '" + name + "'").c_str());
+    bool da = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1;
+    PQclear(r);
+    if (da) {
+        pgAusfuehren(g_admin, "DROP OWNED BY " + name);
+        pgAusfuehren(g_admin, "DROP ROLE " + name);
+    }
 }
