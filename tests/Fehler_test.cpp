@@ -466,36 +466,13 @@ TEST_P(LaufFehler, InsertsRefusedByASiteTrigger)
         {"ORA-00000: site rule", -600},
         {"ORA-20001: site rule", -20001},
     };
-    const bool pg = GetParam() == Backend::PostgreSQL;
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.meldung);
         Frisch();
         daten();
         TestLauf_Parameter(3, 1);
-        // PostgreSQL keeps its schema from test to test: the trigger goes
-        // with its function, however the case ends.
-        struct Aufraeumen {
-            bool pg;
-            ~Aufraeumen()
-            {
-                if (pg)
-                    TestDb_Sql("DROP FUNCTION IF EXISTS lza_regel() CASCADE");
-            }
-        } aufraeumen{pg};
-        if (pg) {
-            ASSERT_EQ(TestDb_Sql(std::string("CREATE FUNCTION lza_regel() RETURNS trigger LANGUAGE plpgsql "
-                                             "AS $$ BEGIN RAISE EXCEPTION '") +
-                                 f.meldung + "'; END $$"),
-                      0);
-            ASSERT_EQ(TestDb_Sql("CREATE TRIGGER lza_regel BEFORE INSERT ON Nrd590Nza FOR EACH ROW "
-                                 "EXECUTE FUNCTION lza_regel()"),
-                      0);
-        } else {
-            ASSERT_GE(TestDb_Sql(std::string("CREATE TRIGGER lza_regel BEFORE INSERT ON Nrd590Nza BEGIN "
-                                             "SELECT RAISE(ABORT, '") +
-                                 f.meldung + "'); END"),
-                      0);
-        }
+        TestRegel regel(GetParam(), "lza_regel", "Nrd590Nza", "1 = 1", f.meldung);
+        ASSERT_TRUE(regel.ok);
         Laufen({"000000000000", "00000", "000000000000", "00000", "X"});
         auto m = TestLauf_Meldungen(lauf);
         const std::string code = std::to_string(f.code);

@@ -386,34 +386,12 @@ TEST_P(SitzungTest, MessagesOfASiteTrigger)
         {"ora-20001: lower case", sql::kInternerFehler},
         {"site rule", sql::kInternerFehler},
     };
-    const bool pg = GetParam() == Backend::PostgreSQL;
-    // PostgreSQL keeps the schema from test to test: the triggers go with
-    // their function, however the case ends.
-    struct Aufraeumen {
-        bool pg;
-        ~Aufraeumen()
-        {
-            if (pg)
-                TestDb_Sql("DROP FUNCTION IF EXISTS lza_regel() CASCADE");
-        }
-    } aufraeumen{pg};
-    if (pg) {
-        ASSERT_EQ(TestDb_Sql("CREATE FUNCTION lza_regel() RETURNS trigger LANGUAGE plpgsql AS "
-                             "$$ BEGIN RAISE EXCEPTION '%', TG_ARGV[0]; END $$"),
-                  0);
-    }
     int n = 0;
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.meldung);
         std::string k = "r" + std::to_string(++n);
-        std::string trigger = "lza_regel_" + std::to_string(n);
-        std::string wann = "NEW.k = '" + k + "'";
-        ASSERT_GE(TestDb_Sql(pg ? "CREATE TRIGGER " + trigger + " BEFORE INSERT ON lza_probe "
-                                      "FOR EACH ROW WHEN (" + wann + ") EXECUTE FUNCTION lza_regel('" +
-                                      f.meldung + "')"
-                                : "CREATE TRIGGER " + trigger + " BEFORE INSERT ON lza_probe WHEN " + wann +
-                                      " BEGIN SELECT RAISE(ABORT, '" + f.meldung + "'); END"),
-                  0);
+        TestRegel regel(GetParam(), "lza_regel", "lza_probe", "NEW.k = '" + k + "'", f.meldung);
+        ASSERT_TRUE(regel.ok);
         EXPECT_EQ(TestDb_Sql("INSERT INTO lza_probe (k) VALUES (?)", {k}), f.status);
         // Inside an open transaction as well, where the write undoes itself alone.
         sql::Sitzung* s = sql::Aktuell();

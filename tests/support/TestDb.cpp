@@ -334,3 +334,25 @@ void TestLogin::weg()
         pgAusfuehren(g_admin, "DROP ROLE " + name);
     }
 }
+
+TestRegel::TestRegel(Backend b, std::string name, const std::string& tabelle, const std::string& bedingung,
+                     const std::string& meldung)
+    : b_(b), name_(std::move(name))
+{
+    if (b_ == Backend::SQLite) {
+        // DDL changes no row: the session reports it as 1403.
+        ok = TestDb_Sql("CREATE TRIGGER " + name_ + " BEFORE INSERT ON " + tabelle + " WHEN " + bedingung +
+                        " BEGIN SELECT RAISE(ABORT, '" + meldung + "'); END") >= 0;
+        return;
+    }
+    ok = TestDb_Sql("CREATE FUNCTION " + name_ + "() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE "
+                    "EXCEPTION '%', TG_ARGV[0]; END $$") == 0 &&
+         TestDb_Sql("CREATE TRIGGER " + name_ + " BEFORE INSERT ON " + tabelle + " FOR EACH ROW WHEN (" +
+                    bedingung + ") EXECUTE FUNCTION " + name_ + "('" + meldung + "')") == 0;
+}
+
+TestRegel::~TestRegel()
+{
+    TestDb_Sql(b_ == Backend::SQLite ? "DROP TRIGGER IF EXISTS " + name_
+                                     : "DROP FUNCTION IF EXISTS " + name_ + "() CASCADE");
+}

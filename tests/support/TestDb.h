@@ -82,6 +82,24 @@ private:
     std::string datenbank;
 };
 
+// A site's trigger, named `name`, that refuses the insert of every row of
+// `tabelle` that meets `bedingung` (in NEW. terms) with the error message
+// `meldung`, for as long as the object lives: PostgreSQL keeps its schema from
+// test to test. `ok` tells whether it was made.
+struct TestRegel {
+    TestRegel(Backend b, std::string name, const std::string& tabelle, const std::string& bedingung,
+              const std::string& meldung);
+    ~TestRegel();
+    TestRegel(const TestRegel&) = delete;
+    TestRegel& operator=(const TestRegel&) = delete;
+
+    bool ok = false;
+
+private:
+    Backend b_;
+    std::string name_;
+};
+
 // Instantiates a value-parameterised suite for both backends.
 #define LZA_BEIDE_BACKENDS(suite)                                                            \
     INSTANTIATE_TEST_SUITE_P(Backends, suite,                                                \
