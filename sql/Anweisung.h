@@ -2,10 +2,11 @@
 //
 // Each operation keeps its statement as a static Anweisung; the session
 // prepares it on first use and reuses the prepared form for the rest of the
-// run, keyed by the Anweisung's address. The text is the same for every
-// backend: inputs are written as '?', and the statement uses only what every
-// backend offers or the session layer supplies (TO_CHAR, TO_DATE, sysdate(),
-// trunc(), add_days(), day_lo(), day_hi(); see sql/Sitzung.h).
+// run, keyed by the statement's text (not by the Anweisung's address, which
+// a block-scope Anweisung leaves to the next one). The text is the same for
+// every backend: inputs are written as '?', and the statement uses only what
+// every backend offers or the session layer supplies (TO_CHAR, TO_DATE,
+// sysdate(), trunc(), add_days(), day_lo(), day_hi(); see sql/Sitzung.h).
 #pragma once
 
 namespace sql {

@@ -44,21 +44,31 @@ int32_t Sitzung::ergebnis(int32_t st)
     return st;
 }
 
+int32_t Sitzung::transaktionBeginnen(bool vorErstemPunkt)
+{
+    int32_t st = beginnen();
+    if (st != kOk)
+        return st;
+    offen_ = true;
+    punkte_.clear();
+    vorErstemPunkt_ = vorErstemPunkt;
+    return kOk;
+}
+
 int32_t Sitzung::ausfuehren(const Anweisung& a, const Werte& ein, Werte* zeilen, std::size_t* spalten)
 {
     ++g_zaehler.anweisungen;
+    // A savepoint set right before the statement is the statement's own.
+    bool nachPunkt = offen_ && gesichert_ && !punkte_.empty();
     bool geschuetzt = !offen_ || gesichert_;
     gesichert_ = false;
     bool frisch = false;
     if (schreibt(a)) {
         // A write begins a transaction, as on the original database.
         if (!offen_) {
-            int32_t st = beginnen();
+            int32_t st = transaktionBeginnen(true);
             if (st != kOk)
                 return ergebnis(st);
-            offen_ = true;
-            punkte_.clear();
-            vorErstemPunkt_ = true;
             frisch = true;
         } else if (punkte_.empty()) {
             vorErstemPunkt_ = true;
@@ -70,6 +80,10 @@ int32_t Sitzung::ausfuehren(const Anweisung& a, const Werte& ein, Werte* zeilen,
         roh("ROLLBACK");
         offen_ = false;
         punkte_.clear();
+    } else if (nachPunkt && st < 0 && !transaktionVerloren()) {
+        // The failure undoes the statement alone, whether or not the caller
+        // rolls back to its savepoint: the savepoint stays set.
+        roh("ROLLBACK TO SAVEPOINT " + punkte_.back());
     }
     return ergebnis(st);
 }
@@ -105,12 +119,9 @@ int32_t Sitzung::schreiben(const Anweisung& a, const Werte& ein)
 int32_t Sitzung::sicherungspunkt(std::string_view name)
 {
     if (!offen_) {
-        int32_t st = beginnen();
+        int32_t st = transaktionBeginnen(false);
         if (st != kOk)
             return ergebnis(st);
-        offen_ = true;
-        punkte_.clear();
-        vorErstemPunkt_ = false;
     }
     std::string text = "SAVEPOINT ";
     text.append(name);

@@ -32,9 +32,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "sql/Anweisung.h"
@@ -87,13 +89,24 @@ public:
     int32_t entsperren(int64_t schluessel) { return ergebnis(sperreGeben(schluessel)); }
 
 protected:
+    // The prepared statements of a backend, by their texts: one prepared
+    // form per text, looked up without a copy of the text.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
+    };
+    template <class Vorbereitet>
+    using Vorbereitete = std::unordered_map<std::string, Vorbereitet, TextHash, std::equal_to<>>;
+
     // Backend primitives. roh runs a statement without inputs and rows.
     virtual int32_t roh(const std::string& text) = 0;
     virtual int32_t beginnen() = 0;
     virtual int32_t commit() = 0;
-    // `geschuetzt` tells the backend that a failure of this statement cannot
-    // spoil the transaction (no transaction is open, or a savepoint was set
-    // right before it); otherwise the backend guards it itself if it must.
+    // A failure of the statement, at its prepare or its run, must undo the
+    // statement alone. `geschuetzt` tells the backend that the session sees
+    // to that (no transaction is open, the statement begins one, or a
+    // savepoint was set right before it, to which the session goes back);
+    // otherwise the backend guards it itself if it must.
     virtual int32_t fuehreAus(const Anweisung& a, const Werte& ein, Werte* zeilen,
                               std::size_t* spalten, bool geschuetzt) = 0;
     // Whether the statement writes; backends answer from their prepared form.
@@ -106,6 +119,9 @@ protected:
 
 private:
     int32_t ergebnis(int32_t st);
+    // BEGIN, and the transaction's state from then on; vorErstemPunkt: it
+    // begins with a write rather than a savepoint.
+    int32_t transaktionBeginnen(bool vorErstemPunkt);
 
     bool offen_ = false;
     bool gesichert_ = false;        // a savepoint was set and nothing ran since

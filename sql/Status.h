@@ -62,6 +62,28 @@ inline constexpr int32_t kSekundeUngueltig = -1852;      // second not 0..59
 inline constexpr int32_t kKeineZiffer = -1858;           // non-digit where a digit belongs
 inline constexpr int32_t kKeinDatum = -1861;             // value does not match the date format
 
+// The status that an error message of our own names: our functions (and a
+// site's triggers) begin their messages with the original database's number,
+// "ORA-" and five digits ("ORA-01843: not a valid month" is -1843). Any other
+// text, "ORA-00000" included, names none and gives 0: the backend then maps
+// the error by its own code. A failed statement never takes 0 from here.
+inline int32_t Status_AusMeldung(const char* meldung)
+{
+    if (meldung == nullptr || meldung[0] != 'O' || meldung[1] != 'R' || meldung[2] != 'A' ||
+        meldung[3] != '-')
+        return 0;
+    int32_t nummer = 0;
+    for (int i = 4; i < 9; ++i) {
+        char c = meldung[i];
+        if (c < '0' || c > '9')
+            return 0;
+        nummer = nummer * 10 + (c - '0');
+    }
+    if (meldung[9] >= '0' && meldung[9] <= '9')
+        return 0;
+    return -nummer;
+}
+
 // The status area of the client: after each statement (savepoints, commits and
 // rollbacks included) it holds that statement's status. The data-access
 // operations read only `code`. Beside it the area keeps the first failure (a

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -391,6 +392,102 @@ TEST_P(LaufFehler, SecretsStayOut)
                 EXPECT_EQ(text->find(geheim), std::string::npos) << geheim << " in\n" << *text;
             }
         }
+    }
+}
+
+// A session that lacks what every run needs fails the connect, which the
+// run logs once, and does nothing else: nothing is evaluated, on the
+// schema's shared work table or anywhere. On PostgreSQL: a login without
+// TEMPORARY (for the session's own copy of the work table) or without USAGE
+// on lza_compat (-1031); on both backends: a database without the work
+// table (-942).
+TEST_P(LaufFehler, ConnectWithoutWhatEveryRunNeeds)
+{
+    struct Fall {
+        const char* name;
+        const char* ohne;  // the privilege the login lacks; nullptr: the work table is missing
+        int code;
+    };
+    std::vector<Fall> faelle = {{"no work table", nullptr, -942}};
+    if (GetParam() == Backend::PostgreSQL) {
+        faelle.push_back({"a login without TEMPORARY", "TEMPORARY", -1031});
+        faelle.push_back({"a login without USAGE on lza_compat", "lza_compat", -1031});
+    }
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Frisch();
+        daten();
+        TestLauf_Parameter(3, 1);
+        auto vorher = TestLauf_Bestand(GetParam());
+        {
+            std::optional<TestLogin> login;
+            // The schema's table, not the test session's own copy. PostgreSQL
+            // keeps its schema from test to test: the table comes back,
+            // however the case ends.
+            const std::string schema = GetParam() == Backend::SQLite ? "main." : "public.";
+            struct Zurueck {
+                std::string tabelle;  // "" while the table is in place
+                ~Zurueck()
+                {
+                    if (!tabelle.empty())
+                        TestDb_Sql("ALTER TABLE " + tabelle + "_weg RENAME TO Nrd561Mlt");
+                }
+            } zurueck;
+            if (f.ohne) {
+                login.emplace(f.ohne);
+                ASSERT_EQ(login->fehler, "");
+                ASSERT_EQ(TestLauf_KonfigurationSchreiben(lauf, login->name, login->passwort, lauf.dienst), "");
+            } else {
+                ASSERT_GE(TestDb_Sql("ALTER TABLE " + schema + "Nrd561Mlt RENAME TO Nrd561Mlt_weg"), 0);
+                zurueck.tabelle = schema + "Nrd561Mlt";
+            }
+            for (const auto& argumente :
+                 {kBereich, std::vector<std::string>{"000000000000", "00000", "000000000000", "00000", "X"}}) {
+                SCOPED_TRACE(argumente[0]);
+                TestLauf_LogLeeren(lauf);
+                Laufen(argumente);
+                nurConnectFehler(lauf, f.code);
+            }
+        }
+        EXPECT_EQ(TestLauf_Bestand(GetParam()), vorher);
+    }
+}
+
+// A site's trigger that refuses the inserts of the evaluation records: the
+// inserts fail with a negative status, whatever the trigger's message, and
+// are logged; no record is written and the marker stays for the next run.
+TEST_P(LaufFehler, InsertsRefusedByASiteTrigger)
+{
+    const struct {
+        const char* meldung;
+        int code;
+    } faelle[] = {
+        {"ORA-x site rule", -600},
+        {"ORA-00000: site rule", -600},
+        {"ORA-20001: site rule", -20001},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.meldung);
+        Frisch();
+        daten();
+        TestLauf_Parameter(3, 1);
+        TestRegel regel(GetParam(), "lza_regel", "Nrd590Nza", "1 = 1", f.meldung);
+        ASSERT_TRUE(regel.ok);
+        Laufen({"000000000000", "00000", "000000000000", "00000", "X"});
+        auto m = TestLauf_Meldungen(lauf);
+        const std::string code = std::to_string(f.code);
+        std::size_t einfuegen = 0;
+        for (const std::string& z : m) {
+            if (z.find("| Nza_PKeyIns |") != std::string::npos) {
+                ++einfuegen;
+                EXPECT_EQ(z.substr(z.rfind("| ") + 2), code) << z;
+            }
+        }
+        EXPECT_GT(einfuegen, 0u) << ::testing::PrintToString(m);
+        ASSERT_FALSE(m.empty());
+        EXPECT_EQ(m.back(), "Lza_MerkerErmitteln | Merker bleibt stehen | " + code);
+        EXPECT_EQ(TestDb_Wert("SELECT count(*) FROM Nrd590Nza WHERE NzaErf = 'Quivar'"), "0");
+        EXPECT_EQ(TestDb_Wert("SELECT count(*) FROM Nrd563Mrk"), "1");
     }
 }
 

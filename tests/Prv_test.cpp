@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "db/Dbstd/Bsv.h"
 #include "db/Dbstd/Prv.h"
 #include "sql/Anweisung.h"
 #include "sql/Sitzung.h"
@@ -327,6 +328,53 @@ TEST_P(PrvTest, DeletesByKeyAndOfEveryRow)
     EXPECT_EQ(Prv_Delete(), sql::kKeineZeile);
     sql::Aktuell()->zuruecknehmen();
     EXPECT_EQ(Anzahl("Nrd559Fbe"), "1");
+}
+
+// A caller's write left pending, then reads whose tables are gone: the read
+// of the default FbeFbe fails inside Prv_PKeyIns, which stores the person all
+// the same and commits the pending write with it; a failed Bsv_Check spoils
+// none of the statements after it.
+TEST_P(PrvTest, AFailedReadInsideAnOpenTransactionUndoesOnlyItself)
+{
+    // PostgreSQL keeps its schema from test to test: the tables come back,
+    // however the case ends.
+    struct Weg {
+        std::vector<std::string> tabellen;
+        ~Weg()
+        {
+            sql::Aktuell()->zuruecknehmen();
+            for (const std::string& t : tabellen)
+                TestDb_Sql("ALTER TABLE " + t + "_weg RENAME TO " + t);
+        }
+    } weg;
+    for (const char* t : {"Nrd559Fbe", "Nrd310Bsv"}) {
+        ASSERT_GE(TestDb_Sql(std::string("ALTER TABLE ") + t + " RENAME TO " + t + "_weg"), 0);
+        weg.tabellen.push_back(t);
+    }
+    const sql::Anweisung offen{"TestDb", "INSERT INTO lza_probe (k) VALUES (?)"};
+    auto offenSchreiben = [&](const char* k) {
+        sql::Werte w;
+        w.text(k);
+        return sql::Aktuell()->ausfuehren(offen, w, nullptr, nullptr);
+    };
+
+    ASSERT_EQ(offenSchreiben("vorher"), 0);
+    PrvSatz r = Voll("P100");
+    Text_Setzen(r.PrvFbe, "");
+    EXPECT_EQ(Prv_PKeyIns(r), 0);
+    EXPECT_FALSE(sql::Aktuell()->transaktionOffen());
+    EXPECT_EQ(Anzahl("Nrd510Prv"), "1");
+    EXPECT_EQ(Anzahl("lza_probe"), "1");
+
+    ASSERT_EQ(offenSchreiben("danach"), 0);
+    EXPECT_EQ(Bsv_Check("P100"), sql::kTabelleFehlt);
+    PrvSatz gelesen{};
+    Text_Setzen(gelesen.PrvPnr, "P100");
+    EXPECT_EQ(Prv_PKeyReadk(gelesen), 0);
+    PrvSatz zweiter = Voll("P101");
+    EXPECT_EQ(Prv_PKeyIns(zweiter), 0);
+    EXPECT_EQ(Anzahl("Nrd510Prv"), "2");
+    EXPECT_EQ(Anzahl("lza_probe"), "2");
 }
 
 TEST_P(PrvTest, TextsAreBoundAsValuesAndCutToTheirWidths)

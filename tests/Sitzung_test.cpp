@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "db/DbDb.h"
 #include "sql/Sitzung.h"
@@ -262,7 +263,58 @@ TEST_P(SitzungTest, RollbackToSavepointKeepsWhatCameBefore)
     EXPECT_EQ(TestDb_Wert("SELECT count(*) FROM lza_probe"), "1");
 }
 
-// The commit of a transaction the database aborted is no success.
+// A failed statement undoes only itself, whether it fails at its prepare or
+// at its run, and whether or not a savepoint was set right before it: what
+// the transaction held before stays, every later statement succeeds, and the
+// commit commits it all (PostgreSQL would abort the transaction).
+TEST_P(SitzungTest, FailedStatementKeepsWhatTheTransactionHolds)
+{
+    sql::Sitzung* s = sql::Aktuell();
+    const sql::Anweisung ins{"T_Ins", "INSERT INTO lza_probe (k, i) VALUES (?, ?)"};
+    const sql::Anweisung zaehlen{"T_Zaehlen", "SELECT count(*) FROM lza_probe"};
+    const struct {
+        const char* fall;
+        const char* text;
+        int32_t status;
+    } faelle[] = {
+        {"a read of a missing table", "SELECT x FROM keine_tabelle", sql::kTabelleFehlt},
+        {"a read of a missing column", "SELECT keine_spalte FROM lza_probe", sql::kUngueltigerName},
+        {"no statement", "SELEKT 1", sql::kUngueltigeAnweisung},
+        {"a write on a missing table", "UPDATE keine_tabelle SET x = 1", sql::kTabelleFehlt},
+        {"a date that fails at the run", "SELECT to_date('20051399', 'yyyymmdd') FROM lza_probe",
+         sql::kMonatUngueltig},
+        {"a key taken, at the run", "INSERT INTO lza_probe (k) VALUES ('k1')", sql::kEindeutigVerletzt},
+    };
+    int n = 0;
+    for (const auto& f : faelle) {
+        for (bool nachPunkt : {false, true}) {
+            SCOPED_TRACE(std::string(f.fall) + (nachPunkt ? ", right after a savepoint" : ""));
+            sql::Werte w;
+            w.text("k" + std::to_string(++n));
+            w.ganz(n);
+            ASSERT_EQ(s->ausfuehren(ins, w, nullptr, nullptr), 0);
+            ASSERT_TRUE(s->transaktionOffen()) << "a write outside the writer pattern opens a transaction";
+            if (nachPunkt) {
+                ASSERT_EQ(s->sicherungspunkt("F_Sp"), 0);
+            }
+            const sql::Anweisung falsch{"T_Falsch", f.text};
+            EXPECT_EQ(s->ausfuehren(falsch, sql::Werte(), nullptr, nullptr), f.status);
+            EXPECT_TRUE(s->transaktionOffen());
+            sql::Werte zeilen;
+            std::size_t spalten = 0;
+            EXPECT_EQ(s->ausfuehren(zaehlen, sql::Werte(), &zeilen, &spalten), 0);
+            const sql::Werte& gelesen = zeilen;
+            EXPECT_EQ(gelesen.anzahl() == 1 ? gelesen.ganz(0) : -1, n);
+            EXPECT_EQ(s->festschreiben(), 0);
+            EXPECT_EQ(TestDb_Wert("SELECT count(*) FROM lza_probe"), std::to_string(n));
+        }
+    }
+}
+
+// The commit of a transaction the database aborted is no success. On
+// PostgreSQL a statement of the session's own that fails inside an open
+// transaction, unguarded, aborts it (here: the copy of a missing table);
+// SQLite refuses that copy before it runs anything.
 TEST_P(SitzungTest, CommitOfAbortedTransactionFails)
 {
     sql::Sitzung* s = sql::Aktuell();
@@ -270,10 +322,7 @@ TEST_P(SitzungTest, CommitOfAbortedTransactionFails)
     sql::Werte a;
     a.text("a");
     ASSERT_EQ(s->ausfuehren(ins, a, nullptr, nullptr), 0);
-    ASSERT_EQ(s->sicherungspunkt("X_Sp"), 0);
-    ASSERT_EQ(s->ausfuehren(ins, a, nullptr, nullptr), sql::kEindeutigVerletzt);
-    // no rollback to the savepoint: PostgreSQL has aborted the transaction,
-    // SQLite has undone the statement alone
+    ASSERT_EQ(s->sitzungseigen("keine_tabelle"), sql::kTabelleFehlt);
     int32_t st = s->festschreiben();
     if (GetParam() == Backend::PostgreSQL) {
         EXPECT_EQ(st, sql::kTransaktionVerloren);
@@ -283,6 +332,78 @@ TEST_P(SitzungTest, CommitOfAbortedTransactionFails)
         EXPECT_EQ(TestDb_Wert("SELECT count(*) FROM lza_probe"), "1");
     }
     EXPECT_FALSE(s->transaktionOffen());
+}
+
+// The session prepares a statement once and keeps its prepared form by what
+// the statement is: statements that live one after the other at one address
+// (block-scope Anweisungen) each run their own text.
+TEST_P(SitzungTest, StatementsAtOneAddressRunTheirOwnTexts)
+{
+    sql::Sitzung* s = sql::Aktuell();
+    const struct {
+        const char* text;
+        const char* eingabe;  // nullptr: none
+        const char* ergebnis;
+    } faelle[] = {
+        {"SELECT 'eins'", nullptr, "eins"},
+        {"SELECT 'zwei'", nullptr, "zwei"},
+        {"SELECT upper(?)", "drei", "DREI"},
+        {"SELECT 'eins'", nullptr, "eins"},
+    };
+    std::set<const void*> adressen;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        const sql::Anweisung a{"T_Block", f.text};
+        adressen.insert(&a);
+        sql::Werte ein, zeilen;
+        if (f.eingabe)
+            ein.text(f.eingabe);
+        std::size_t spalten = 0;
+        ASSERT_EQ(s->ausfuehren(a, ein, &zeilen, &spalten), 0);
+        char puffer[32];
+        ASSERT_EQ(zeilen.anzahl(), 1u);
+        EXPECT_EQ(zeilen.text(0, puffer), f.ergebnis);
+    }
+    EXPECT_EQ(adressen.size(), 1u) << "the statements did not share an address: the case shows nothing";
+}
+
+// A site's trigger may refuse a write with a message of its own. Only "ORA-"
+// and five digits of a number other than 0 name the status; any other
+// message is mapped as its error is, never to success.
+TEST_P(SitzungTest, MessagesOfASiteTrigger)
+{
+    const struct {
+        const char* meldung;
+        int32_t status;
+    } faelle[] = {
+        {"ORA-20001: site rule", -20001},
+        {"ORA-01400: site rule", sql::kNullInPflichtspalte},
+        {"ORA-x site rule", sql::kInternerFehler},
+        {"ORA-00000: site rule", sql::kInternerFehler},
+        {"ORA-2001: four digits", sql::kInternerFehler},
+        {"ORA-200011: six digits", sql::kInternerFehler},
+        {"ORA-", sql::kInternerFehler},
+        {"ora-20001: lower case", sql::kInternerFehler},
+        {"site rule", sql::kInternerFehler},
+    };
+    int n = 0;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.meldung);
+        std::string k = "r" + std::to_string(++n);
+        TestRegel regel(GetParam(), "lza_regel", "lza_probe", "NEW.k = '" + k + "'", f.meldung);
+        ASSERT_TRUE(regel.ok);
+        EXPECT_EQ(TestDb_Sql("INSERT INTO lza_probe (k) VALUES (?)", {k}), f.status);
+        // Inside an open transaction as well, where the write undoes itself alone.
+        sql::Sitzung* s = sql::Aktuell();
+        const sql::Anweisung ins{"T_Ins", "INSERT INTO lza_probe (k) VALUES (?)"};
+        sql::Werte w;
+        w.text("offen" + std::to_string(n));
+        ASSERT_EQ(s->ausfuehren(ins, w, nullptr, nullptr), 0);
+        EXPECT_EQ(TestDb_Sql("INSERT INTO lza_probe (k) VALUES (?)", {k}), f.status);
+        EXPECT_EQ(s->festschreiben(), 0);
+    }
+    EXPECT_EQ(TestDb_Wert("SELECT count(*) FROM lza_probe WHERE k LIKE 'r%'"), "0");
+    EXPECT_EQ(TestDb_Wert("SELECT count(*) FROM lza_probe WHERE k LIKE 'offen%'"), std::to_string(n));
 }
 
 TEST_P(SitzungTest, ConnectFailures)
@@ -332,6 +453,34 @@ TEST_P(SitzungTest, ConnectFailures)
         TestDb_Sql("DROP ROLE " + rolle);
     }
     EXPECT_EQ(sql::Verbinden(z.login, z.passwort, z.dienst), 0);
+}
+
+// A PostgreSQL login that lacks what every run needs is refused at connect,
+// once, with -1031: USAGE on the schema of the tables, on ndsystem and on
+// lza_compat, and TEMPORARY for the session's own work table.
+TEST_P(SitzungTest, ConnectRefusesALoginWithoutWhatTheRunNeeds)
+{
+    if (GetParam() != Backend::PostgreSQL)
+        GTEST_SKIP() << "SQLite has no logins";
+    TestDbZugang z = TestDb_Zugang(GetParam());
+    const struct {
+        const char* ohne;
+        int32_t status;
+    } faelle[] = {
+        {"", 0},
+        {"public", sql::kKeineBerechtigung},
+        {"ndsystem", sql::kKeineBerechtigung},
+        {"lza_compat", sql::kKeineBerechtigung},
+        {"TEMPORARY", sql::kKeineBerechtigung},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(*f.ohne ? std::string("without ") + f.ohne : "with everything");
+        TestLogin login(f.ohne);
+        ASSERT_EQ(login.fehler, "");
+        EXPECT_EQ(sql::Verbinden(login.name, login.passwort, z.dienst), f.status);
+        EXPECT_EQ(sql::Aktuell() != nullptr, f.status == 0);
+        ASSERT_EQ(sql::Verbinden(z.login, z.passwort, z.dienst), 0);
+    }
 }
 
 // What the database refuses for reasons of its own has a status per cause:

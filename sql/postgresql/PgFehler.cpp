@@ -1,11 +1,11 @@
 // The one place where PostgreSQL errors become statuses.
 //
 // Conversion errors of our own functions (schema/postgresql.sql) carry the
-// number in their message ("ORA-01843: ..."); everything else is looked up by
-// its SQLSTATE, first the full code, then its class.
+// number in their message ("ORA-01843: ..."), as may a site's triggers;
+// everything else, a message that only looks like one included, is looked up
+// by its SQLSTATE, first the full code, then its class.
 #include "sql/postgresql/PgFehler.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "sql/Status.h"
@@ -53,12 +53,8 @@ const Zuordnung kKlassen[] = {
     {"57", kVerbindungVerloren},
 };
 
-}  // namespace
-
-int32_t Pg_Status(const char* sqlstate, const char* meldung)
+int32_t nachSqlstate(const char* sqlstate)
 {
-    if (meldung && std::strncmp(meldung, "ORA-", 4) == 0)
-        return -static_cast<int32_t>(std::strtol(meldung + 4, nullptr, 10));
     if (!sqlstate)
         return kVerbindungVerloren;
     for (const auto& z : kCodes) {
@@ -70,6 +66,17 @@ int32_t Pg_Status(const char* sqlstate, const char* meldung)
             return z.status;
     }
     return kInternerFehler;
+}
+
+}  // namespace
+
+int32_t Pg_Status(const char* sqlstate, const char* meldung)
+{
+    int32_t st = Status_AusMeldung(meldung);
+    if (st == 0)
+        st = nachSqlstate(sqlstate);
+    // An error is never a success, whatever a table may come to say.
+    return st < 0 ? st : kInternerFehler;
 }
 
 }  // namespace sql

@@ -19,17 +19,20 @@
 // lock are waited for at most the lock bound (lock_timeout), then the
 // statement fails with -54, as on SQLite.
 //
-// PostgreSQL aborts the whole transaction when one of its statements fails.
-// A statement that runs inside an open transaction without a savepoint of its
-// own right before it is therefore wrapped in one, so that its failure undoes
-// only itself, as on the original database.
+// PostgreSQL aborts the whole transaction when one of its statements fails,
+// at its prepare as at its run. A statement that runs inside an open
+// transaction without a savepoint of its own right before it is therefore
+// wrapped in one, prepare included, so that its failure undoes only itself,
+// as on the original database.
+//
+// The connect fails with -1031 when the login lacks a privilege that every
+// run needs (see rechtePruefen).
 #include <libpq-fe.h>
 
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "sql/Sitzung.h"
@@ -146,20 +149,22 @@ protected:
                beginntMit(a.text, "DELETE");
     }
 
+    // The guard is set before the statement is prepared: a prepare that
+    // fails aborts the transaction as a run that fails does.
     int32_t fuehreAus(const Anweisung& a, const Werte& ein, Werte* zeilen, std::size_t* spalten,
                       bool geschuetzt) override
     {
-        const Vorbereitet* v = vorbereiten(a);
-        if (!v)
-            return status_;
-        if (static_cast<std::size_t>(v->anzahl) != ein.anzahl())
-            return kNichtAlleGebunden;
         if (!geschuetzt) {
             int32_t st = roh("SAVEPOINT lza_anweisung");
             if (st != kOk)
                 return st;
         }
-        int32_t st = ausfuehrenVorbereitet(*v, schreibt(a), ein, zeilen, spalten);
+        const Vorbereitet* v = nullptr;
+        int32_t st = vorbereiten(a, v);
+        if (st == kOk && static_cast<std::size_t>(v->anzahl) != ein.anzahl())
+            st = kNichtAlleGebunden;
+        if (st == kOk)
+            st = ausfuehrenVorbereitet(*v, schreibt(a), ein, zeilen, spalten);
         if (!geschuetzt) {
             if (st < 0)
                 roh("ROLLBACK TO SAVEPOINT lza_anweisung");
@@ -192,22 +197,23 @@ private:
                          PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY));
     }
 
-    const Vorbereitet* vorbereiten(const Anweisung& a)
+    // The prepared form of the statement's text, prepared on its first use.
+    int32_t vorbereiten(const Anweisung& a, const Vorbereitet*& v)
     {
-        auto it = cache_.find(&a);
-        if (it != cache_.end())
-            return &it->second;
+        auto it = cache_.find(std::string_view(a.text));
+        if (it != cache_.end()) {
+            v = &it->second;
+            return kOk;
+        }
         int anzahl = 0;
         std::string text = nummerieren(a.text, anzahl);
         std::string name = "lza" + std::to_string(cache_.size() + 1);
         PGresult* r = PQprepare(conn_, name.c_str(), text.c_str(), anzahl, nullptr);
         int32_t st = fehlerstatus(r);
         PQclear(r);
-        if (st != kOk) {
-            status_ = st;
-            return nullptr;
-        }
-        return &cache_.emplace(&a, Vorbereitet{std::move(name), anzahl}).first->second;
+        if (st == kOk)
+            v = &cache_.emplace(a.text, Vorbereitet{std::move(name), anzahl}).first->second;
+        return st;
     }
 
     int32_t ausfuehrenVorbereitet(const Vorbereitet& v, bool schreibend, const Werte& ein,
@@ -279,8 +285,7 @@ private:
     }
 
     PGconn* conn_;
-    std::unordered_map<const Anweisung*, Vorbereitet> cache_;
-    int32_t status_ = kOk;
+    Vorbereitete<Vorbereitet> cache_;
 };
 
 int32_t verbindungsfehler(PGconn* c)
@@ -301,6 +306,28 @@ int32_t verbindungsfehler(PGconn* c)
     return kKeinServer;
 }
 
+// What the session needs of the database, asked once at connect rather than
+// failed statement by statement: USAGE on the schema of the tables (the
+// login's own or public, where the search_path finds them), on ndsystem and
+// on lza_compat, and TEMPORARY for its work table. A schema or table that
+// does not exist is no missing privilege; its statements will say so.
+int32_t rechtePruefen(PGconn* c)
+{
+    PGresult* r = PQexec(
+        c,
+        "SELECT coalesce((SELECT bool_and(has_schema_privilege(oid, 'USAGE')) "
+        "FROM pg_catalog.pg_namespace WHERE nspname IN ('lza_compat', 'ndsystem')), true) "
+        "AND coalesce((SELECT bool_or(has_schema_privilege(n.oid, 'USAGE')) "
+        "FROM pg_catalog.pg_class t JOIN pg_catalog.pg_namespace n ON n.oid = t.relnamespace "
+        "WHERE t.relname = 'nrd590nza' AND n.nspname IN (current_user, 'public')), true) "
+        "AND has_database_privilege(current_database(), 'TEMPORARY')");
+    int32_t st = kVerbindungVerloren;
+    if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1)
+        st = std::strcmp(PQgetvalue(r, 0, 0), "t") == 0 ? kOk : kKeineBerechtigung;
+    PQclear(r);
+    return st;
+}
+
 }  // namespace
 
 int32_t PostgresOeffnen(std::string_view login, std::string_view passwort, std::string_view dienst,
@@ -312,6 +339,9 @@ int32_t PostgresOeffnen(std::string_view login, std::string_view passwort, std::
                                 "application_name", "connect_timeout", nullptr};
     const char* werte[] = {ziel.c_str(), user.c_str(), pw.c_str(), "lza", "10", nullptr};
     PGconn* c = PQconnectdbParams(schluessel, werte, uri ? 1 : 0);
+    // Our copies of the configured secrets are needed no longer.
+    for (std::string* geheim : {&ziel, &user, &pw})
+        explicit_bzero(geheim->data(), geheim->size());
     if (!c)
         return kKeinServer;
     if (PQstatus(c) != CONNECTION_OK) {
@@ -320,6 +350,11 @@ int32_t PostgresOeffnen(std::string_view login, std::string_view passwort, std::
         return st;
     }
     PQsetNoticeProcessor(c, keineHinweise, nullptr);
+    int32_t st = rechtePruefen(c);
+    if (st != kOk) {
+        PQfinish(c);
+        return st;
+    }
     // Every statement of the program has an index to go through. The work
     // table is nearly empty whenever its statistics are taken and large
     // moments later (every evaluation writes and deletes all its rows), so a

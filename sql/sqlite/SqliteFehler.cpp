@@ -1,12 +1,11 @@
 // The one place where SQLite errors become statuses.
 //
 // Conversion errors raised by our own functions carry the number in their
-// message ("ORA-01843: ..."); everything else is looked up by SQLite's
+// message ("ORA-01843: ..."), as may a site's triggers; everything else is looked up by SQLite's
 // extended result code, then by its primary code, then by the message for the
 // errors SQLite reports only as text (a missing table or column).
 #include "sql/sqlite/SqliteFehler.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "sql/Status.h"
@@ -60,8 +59,9 @@ const Meldung kMeldungen[] = {
 int32_t Sqlite_Status(sqlite3* db, int rc)
 {
     const char* text = db ? sqlite3_errmsg(db) : "";
-    if (std::strncmp(text, "ORA-", 4) == 0)
-        return -static_cast<int32_t>(std::strtol(text + 4, nullptr, 10));
+    int32_t genannt = Status_AusMeldung(text);
+    if (genannt != 0)
+        return genannt;
     int erweitert = db ? sqlite3_extended_errcode(db) : rc;
     for (const auto& z : kErweitert) {
         if (z.code == erweitert)

@@ -38,7 +38,6 @@
 #include <memory>
 #include <string>
 #include <thread>
-#include <unordered_map>
 
 #include "sql/Sitzung.h"
 #include "sql/Status.h"
@@ -128,18 +127,22 @@ protected:
 
     bool schreibt(const Anweisung& a) override
     {
-        Vorbereitet* v = vorbereiten(a);
-        return v && !sqlite3_stmt_readonly(v->stmt);
+        Vorbereitet* v = nullptr;
+        return vorbereiten(a, v) == kOk && !sqlite3_stmt_readonly(v->stmt);
     }
 
+    // SQLite undoes a failed statement by itself (or, after a full disk and
+    // the like, the whole transaction, which the session then sees as lost),
+    // and a prepare that fails touches nothing: no guard is needed.
     int32_t fuehreAus(const Anweisung& a, const Werte& ein, Werte* zeilen, std::size_t* spalten,
                       bool) override
     {
-        Vorbereitet* v = vorbereiten(a);
-        if (!v)
-            return status_;
+        Vorbereitet* v = nullptr;
+        int32_t st = vorbereiten(a, v);
+        if (st != kOk)
+            return st;
         sqlite3_stmt* s = v->stmt;
-        int32_t st = binden(s, ein);
+        st = binden(s, ein);
         if (st != kOk)
             return st;
         int n = sqlite3_column_count(s);
@@ -166,19 +169,23 @@ private:
         sqlite3_stmt* stmt;
     };
 
-    Vorbereitet* vorbereiten(const Anweisung& a)
+    // The prepared form of the statement's text, prepared on its first use.
+    int32_t vorbereiten(const Anweisung& a, Vorbereitet*& v)
     {
-        auto it = cache_.find(&a);
-        if (it != cache_.end())
-            return &it->second;
+        auto it = cache_.find(std::string_view(a.text));
+        if (it != cache_.end()) {
+            v = &it->second;
+            return kOk;
+        }
         sqlite3_stmt* s = nullptr;
         int rc = sqlite3_prepare_v3(db_, a.text, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
         if (rc != SQLITE_OK) {
-            status_ = Sqlite_Status(db_, rc);
+            int32_t st = Sqlite_Status(db_, rc);
             sqlite3_finalize(s);
-            return nullptr;
+            return st;
         }
-        return &cache_.emplace(&a, Vorbereitet{s}).first->second;
+        v = &cache_.emplace(a.text, Vorbereitet{s}).first->second;
+        return kOk;
     }
 
     int32_t binden(sqlite3_stmt* s, const Werte& ein)
@@ -238,8 +245,7 @@ private:
     int datei_;        // the database file, for the session lock
     int32_t warteMs_;  // the lock bound
     int sperren_ = 0;  // locks taken and not yet given back
-    std::unordered_map<const Anweisung*, Vorbereitet> cache_;
-    int32_t status_ = kOk;
+    Vorbereitete<Vorbereitet> cache_;
 };
 
 // Whether the path names a readable SQLite database file: its first 16
@@ -284,6 +290,8 @@ int32_t SqliteOeffnen(std::string_view pfad, std::unique_ptr<Sitzung>& s)
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(datei.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                              nullptr);
+    // Our copy of the configured service name is needed no longer.
+    explicit_bzero(datei.data(), datei.size());
     if (rc != SQLITE_OK) {
         int32_t st = Sqlite_Status(db, rc);
         sqlite3_close_v2(db);

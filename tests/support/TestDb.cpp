@@ -107,13 +107,17 @@ std::string pgAusfuehren(PGconn* c, const std::string& text)
     return fehler;
 }
 
+// The test process's own connection to the PostgreSQL test database, as
+// its owner; made by the first pgFrisch.
+PGconn* g_admin = nullptr;
+
 std::string pgFrisch()
 {
     PgZiel z;
     if (!pgZiel(z))
         return "LZA_TEST_PG is not set: the PostgreSQL tests need the server that scripts/test "
                "starts (set LZA_TEST_NUR_SQLITE=1 to skip them deliberately)";
-    static PGconn* admin = nullptr;
+    PGconn*& admin = g_admin;
     static std::string leeren;
     if (!admin) {
         const char* k[] = {"dbname", "user", "password", nullptr};
@@ -278,4 +282,77 @@ std::string TestDb_Wert(const std::string& sql, std::initializer_list<TestWert> 
         return "";
     }
     return zeilen[0][0];
+}
+
+TestLogin::TestLogin(const std::string& ohne)
+{
+    if (!g_admin) {
+        fehler = "no PostgreSQL test database";
+        return;
+    }
+    PGresult* r = PQexec(g_admin, "SELECT current_database()");
+    datenbank = PQresultStatus(r) == PGRES_TUPLES_OK ? PQgetvalue(r, 0, 0) : "";
+    PQclear(r);
+    // Roles belong to the whole server: the name carries the database's.
+    name = "lza_login_" + datenbank;
+    passwort = "Login-pw-4711";
+    std::string schemas;
+    for (const char* s : {"public", "ndsystem", "lza_compat"})
+        if (ohne != s)
+            schemas += std::string(schemas.empty() ? "" : ", ") + s;
+    const std::string befehle[] = {
+        "CREATE ROLE " + name + " LOGIN PASSWORD '" + passwort + "'",
+        "GRANT USAGE ON SCHEMA " + schemas + " TO " + name,
+        "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public, ndsystem TO " + name,
+        ohne == "TEMPORARY" ? "REVOKE TEMPORARY ON DATABASE " + datenbank + " FROM PUBLIC" : "SELECT 1",
+    };
+    weg();
+    for (const std::string& b : befehle) {
+        fehler = pgAusfuehren(g_admin, b);
+        if (!fehler.empty()) {
+            fehler = b + ": " + fehler;
+            return;
+        }
+    }
+}
+
+TestLogin::~TestLogin()
+{
+    weg();
+}
+
+void TestLogin::weg()
+{
+    if (!g_admin || datenbank.empty())
+        return;
+    pgAusfuehren(g_admin, "GRANT TEMPORARY ON DATABASE " + datenbank + " TO PUBLIC");
+    PGresult* r = PQexec(g_admin, ("SELECT 1 FROM pg_roles WHERE rolname = '" + name + "'").c_str());
+    bool da = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1;
+    PQclear(r);
+    if (da) {
+        pgAusfuehren(g_admin, "DROP OWNED BY " + name);
+        pgAusfuehren(g_admin, "DROP ROLE " + name);
+    }
+}
+
+TestRegel::TestRegel(Backend b, std::string name, const std::string& tabelle, const std::string& bedingung,
+                     const std::string& meldung)
+    : b_(b), name_(std::move(name))
+{
+    if (b_ == Backend::SQLite) {
+        // DDL changes no row: the session reports it as 1403.
+        ok = TestDb_Sql("CREATE TRIGGER " + name_ + " BEFORE INSERT ON " + tabelle + " WHEN " + bedingung +
+                        " BEGIN SELECT RAISE(ABORT, '" + meldung + "'); END") >= 0;
+        return;
+    }
+    ok = TestDb_Sql("CREATE FUNCTION " + name_ + "() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE "
+                    "EXCEPTION '%', TG_ARGV[0]; END $$") == 0 &&
+         TestDb_Sql("CREATE TRIGGER " + name_ + " BEFORE INSERT ON " + tabelle + " FOR EACH ROW WHEN (" +
+                    bedingung + ") EXECUTE FUNCTION " + name_ + "('" + meldung + "')") == 0;
+}
+
+TestRegel::~TestRegel()
+{
+    TestDb_Sql(b_ == Backend::SQLite ? "DROP TRIGGER IF EXISTS " + name_
+                                     : "DROP FUNCTION IF EXISTS " + name_ + "() CASCADE");
 }

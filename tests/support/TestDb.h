@@ -62,6 +62,44 @@ std::vector<std::vector<std::string>> TestDb_Abfrage(const std::string& sql,
 // The single value of a query that returns one row of one column.
 std::string TestDb_Wert(const std::string& sql, std::initializer_list<TestWert> werte = {});
 
+// A login of the PostgreSQL test database with what the README grants the
+// run's login (USAGE on public, ndsystem and lza_compat, the four table
+// privileges on the tables, TEMPORARY through PUBLIC) less the one that
+// `ohne` names: "public", "ndsystem", "lza_compat" or "TEMPORARY" ("" for
+// none). Made through the test process's own connection, so the session may
+// be anywhere; dropped again, and TEMPORARY given back to PUBLIC, when the
+// object goes. `fehler` says what failed, "" when the login is ready.
+struct TestLogin {
+    explicit TestLogin(const std::string& ohne = "");
+    ~TestLogin();
+    TestLogin(const TestLogin&) = delete;
+    TestLogin& operator=(const TestLogin&) = delete;
+
+    std::string name, passwort, fehler;
+
+private:
+    void weg();
+    std::string datenbank;
+};
+
+// A site's trigger, named `name`, that refuses the insert of every row of
+// `tabelle` that meets `bedingung` (in NEW. terms) with the error message
+// `meldung`, for as long as the object lives: PostgreSQL keeps its schema from
+// test to test. `ok` tells whether it was made.
+struct TestRegel {
+    TestRegel(Backend b, std::string name, const std::string& tabelle, const std::string& bedingung,
+              const std::string& meldung);
+    ~TestRegel();
+    TestRegel(const TestRegel&) = delete;
+    TestRegel& operator=(const TestRegel&) = delete;
+
+    bool ok = false;
+
+private:
+    Backend b_;
+    std::string name_;
+};
+
 // Instantiates a value-parameterised suite for both backends.
 #define LZA_BEIDE_BACKENDS(suite)                                                            \
     INSTANTIATE_TEST_SUITE_P(Backends, suite,                                                \
