@@ -23,7 +23,11 @@
 //
 // A text crosses the module cut to its buffer's width, and arrives in a field
 // cut to the field's width; nothing is ever written past either. An empty
-// text is bound as NULL.
+// text is bound as NULL. A number arrives in its field whole or not at all:
+// a fetched row holding an integer beyond 32 bits fails with -1455, and one
+// holding a value that its column should not hold (a text in a number
+// column of SQLite) with what the backend names (-1722, -1455), before
+// anything of the row reaches a field.
 #pragma once
 
 #include <cstddef>
