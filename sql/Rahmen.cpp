@@ -48,6 +48,14 @@ int32_t zeileStatus(Indikator ind, const Werte& z, std::size_t ab, std::size_t n
 
 }  // namespace
 
+int32_t Ausgabe::feld(int64_t g)
+{
+    if (g >= INT32_MIN && g <= INT32_MAX)
+        return static_cast<int32_t>(g);
+    Status().setzen(kGanzzahlUeberlauf);
+    return 0;
+}
+
 void Ausgabe::naechsterText(char* ziel, std::size_t breite)
 {
     char zahl[32];

@@ -135,14 +135,14 @@ public:
     }
     Ausgabe& ganz(int32_t& f)
     {
-        f = da() ? static_cast<int32_t>(z_.ganz(i_)) : 0;
+        f = da() ? feld(z_.ganz(i_)) : 0;
         ++i_;
         return *this;
     }
     // A 16-bit column, sign-extended into the 32-bit field.
     Ausgabe& kurz(int32_t& f)
     {
-        f = da() ? static_cast<int16_t>(static_cast<uint16_t>(z_.ganz(i_))) : 0;
+        f = da() ? static_cast<int16_t>(static_cast<uint16_t>(feld(z_.ganz(i_)))) : 0;
         ++i_;
         return *this;
     }
@@ -163,6 +163,12 @@ private:
     // reads as NULL.
     bool da() const { return i_ < z_.anzahl(); }
     void naechsterText(char* ziel, std::size_t breite);
+    // An integer field takes 32 bits. A fetched integer always fits (its
+    // fetch refused any other); a double or text that an expression delivered
+    // may not (a sum over a double that an older SQLite file holds in an
+    // integer column): the field then gets 0 and the status area -1455, so
+    // that the run sees the failure.
+    static int32_t feld(int64_t g);
 
     const Werte& z_;
     bool ausPuffern_;
