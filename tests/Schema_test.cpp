@@ -5,7 +5,6 @@
 
 #include <sqlite3.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -343,16 +342,12 @@ TEST(SqliteSpalten, EveryDateAndNumberColumnHoldsOnlyWhatPostgresqlHolds)
         EXPECT_EQ(TestDb_Wert("SELECT count(*) FROM " + t), "0") << t;
 
     // The sqlite3 shell itself.
-    std::string befehl = "sqlite3 -batch '" + TestDb_SqlitePfad() +
-                         "' \"INSERT INTO Nrd590Nza (NzaSa, NzaApl, NzaApk, NzaApp, NzaPnr, NzaDtm, NzaBeg) "
-                         "VALUES (4, 'P1', 'A-1', '00010', 'X', '2026-01-01 00:00:00', 3000000000)\" 2>&1";
-    FILE* p = ::popen(befehl.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string aus;
-    char puffer[256];
-    while (std::fgets(puffer, sizeof puffer, p))
-        aus += puffer;
-    EXPECT_NE(::pclose(p), 0);
+    bool erfolg = true;
+    std::string aus = TestDb_Sqlite3Shell(
+        "INSERT INTO Nrd590Nza (NzaSa, NzaApl, NzaApk, NzaApp, NzaPnr, NzaDtm, NzaBeg) "
+        "VALUES (4, 'P1', 'A-1', '00010', 'X', '2026-01-01 00:00:00', 3000000000)",
+        &erfolg);
+    EXPECT_FALSE(erfolg);
     EXPECT_NE(aus.find("CHECK constraint failed: NzaBeg must be an integer of 32 bits"), std::string::npos)
         << aus;
     EXPECT_EQ(TestDb_Wert("SELECT count(*) FROM Nrd590Nza"), "0");

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -278,4 +279,20 @@ std::string TestDb_Wert(const std::string& sql, std::initializer_list<TestWert> 
         return "";
     }
     return zeilen[0][0];
+}
+
+std::string TestDb_Sqlite3Shell(const std::string& sql, bool* erfolg)
+{
+    std::string befehl = "sqlite3 -batch '" + g_sqlitePfad + "' \"" + sql + "\" 2>&1";
+    std::string aus;
+    FILE* p = ::popen(befehl.c_str(), "r");
+    if (!p) {
+        *erfolg = false;
+        return "cannot start sqlite3";
+    }
+    char puffer[256];
+    while (std::fgets(puffer, sizeof puffer, p))
+        aus += puffer;
+    *erfolg = ::pclose(p) == 0;
+    return aus;
 }

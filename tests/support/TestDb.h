@@ -62,6 +62,11 @@ std::vector<std::vector<std::string>> TestDb_Abfrage(const std::string& sql,
 // The single value of a query that returns one row of one column.
 std::string TestDb_Wert(const std::string& sql, std::initializer_list<TestWert> werte = {});
 
+// Runs one statement with the plain sqlite3 shell on the SQLite test file,
+// as a person at the shell would; returns what the shell printed (standard
+// error too) and sets *erfolg to whether it ended without error.
+std::string TestDb_Sqlite3Shell(const std::string& sql, bool* erfolg);
+
 // Instantiates a value-parameterised suite for both backends.
 #define LZA_BEIDE_BACKENDS(suite)                                                            \
     INSTANTIATE_TEST_SUITE_P(Backends, suite,                                                \
