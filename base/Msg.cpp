@@ -16,9 +16,9 @@
 // Lines 1 to 7 therefore stay far below 999 characters.
 //
 // File access stands in for the share mode "one writer, any readers": every
-// writer opens the file anew, takes an exclusive flock on it and, while
-// another process holds that lock, closes it, waits 333 ms and tries again,
-// without bound. Readers take no lock and may read at any time. After the
+// writer opens the file anew and takes an exclusive flock on it; while
+// another process holds that lock it tries again every 333 ms, without
+// bound. Readers take no lock and may read at any time. After the
 // lock is taken the writer checks that the path still names the file it
 // locked; a file moved away or deleted meanwhile is let go and the path
 // opened again, so no record lands in a file that another process has just
@@ -37,12 +37,12 @@
 #include <string_view>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
 #include "base/Uhr.h"
+#include "sql/Dateisperre.h"
 #include "sql/Text.h"
 
 namespace {
@@ -50,7 +50,7 @@ namespace {
 constexpr int32_t kRotationsGrenze = 3000;
 constexpr std::size_t kKopfMax = 999;          // lines 1 to 7
 constexpr std::size_t kTexteUndCodeMax = 52;   // Message + Funktion + code digits
-constexpr long kWarteMs = 333;
+constexpr int32_t kWarteMs = 333;
 
 struct MsgZustand {
     char LogName[Msg_NameLaenge + 1];
@@ -78,13 +78,6 @@ void Anhaengen(Kopf& k, std::string_view s)
     k.Text[k.Laenge] = '\0';
 }
 
-void Warten()
-{
-    struct timespec t = {0, kWarteMs * 1000000L};
-    while (::nanosleep(&t, &t) != 0 && errno == EINTR) {
-    }
-}
-
 // Opens name for appending (creating it when missing) and takes the writer's
 // lock, waiting while another process holds it. Returns the descriptor, or -1
 // with the errno of the step that failed in *fehler.
@@ -97,14 +90,10 @@ int OeffnenGesperrt(const char* name, int zugriff, int* fehler)
             *fehler = errno;
             return -1;
         }
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            int e = errno;
+        int gesperrt = sql::Datei_Sperren(fd, sql::kOhneGrenze, kWarteMs);
+        if (gesperrt != 0) {
             ::close(fd);
-            if (e == EWOULDBLOCK || e == EINTR) {
-                Warten();
-                continue;
-            }
-            *fehler = e;
+            *fehler = gesperrt;
             return -1;
         }
         struct stat offen, pfad;

@@ -16,10 +16,8 @@
 #include "main/Lza_Ermitteln.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -38,6 +36,7 @@
 #include "evaluation/Lza_Objekt.h"
 #include "evaluation/Nza_Dauer.h"
 #include "evaluation/Nzm.h"
+#include "sql/Dateisperre.h"
 #include "sql/Text.h"
 
 namespace {
@@ -80,11 +79,9 @@ int laufSperren()
     int fd = ::open(ordner.empty() ? "." : ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return -1;
-    while (::flock(fd, LOCK_EX) != 0) {
-        if (errno != EINTR) {
-            ::close(fd);
-            return -1;
-        }
+    if (sql::Datei_Sperren(fd, sql::kOhneGrenze, 0) != 0) {
+        ::close(fd);
+        return -1;
     }
     return fd;
 }

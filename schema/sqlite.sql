@@ -7,16 +7,24 @@
 -- NdSystem.Nrd133Bak and Nrd133Bak name the same table. Identifiers are
 -- unquoted and mixed case; SQLite matches them without regard to case.
 --
--- Types: texts TEXT, integers (16-bit ones too) INTEGER, doubles REAL. Date
--- columns (marked "-- date") are TEXT holding 'YYYY-MM-DD HH:MM:SS', and
--- only that: SQLite would store any text in them, so each has a CHECK that
--- lets through only what a PostgreSQL timestamp(0) holds, a valid date and
--- time of the years 1 to 9999 in exactly that form, or NULL. A date without
--- its time, an hour 24, a 29 February of a common year, a blank or an empty
--- text is refused when it is written, by the program or by hand, with "CHECK
--- constraint failed: <column> must be a date YYYY-MM-DD HH:MM:SS"; so every
--- stored date reads the same on both backends. Texts that hold a date as a
--- 'yyyymmddHHMMSS' text (MltDat, PpsDat) stay texts.
+-- Types: texts TEXT, integers (16-bit ones too) INTEGER, doubles REAL.
+-- SQLite would store any value in any column; each column that is no text
+-- has a CHECK that lets through only what its PostgreSQL column holds, or
+-- NULL, whoever writes: the program or a person at the sqlite3 shell.
+-- Date columns (marked "-- date") are TEXT holding 'YYYY-MM-DD HH:MM:SS', and
+-- only that, as a PostgreSQL timestamp(0) holds it: a valid date and time of
+-- the years 1 to 9999 in exactly that form. A date without its time, an hour
+-- 24, a 29 February of a common year, a blank or an empty text is refused
+-- with "CHECK constraint failed: <column> must be a date YYYY-MM-DD
+-- HH:MM:SS"; so every stored date reads the same on both backends. Texts
+-- that hold a date as a 'yyyymmddHHMMSS' text (MltDat, PpsDat) stay texts.
+-- An integer column takes an integer of its PostgreSQL column's range, of
+-- integer (-2147483648 to 2147483647, "<column> must be an integer of 32
+-- bits") or smallint (-32768 to 32767, "<column> must be an integer of 16
+-- bits"); a double column takes a number ("<column> must be a number"). A
+-- text that reads as a number is stored as that number (SQLite converts it
+-- first); any other text, a fraction in an integer column, or an integer
+-- beyond the range is refused.
 -- Only key columns are NOT NULL. No index or view uses a function of the
 -- program, so the plain sqlite3 shell can read and change the database.
 -- Tables with a primary key are WITHOUT ROWID, stored in the key's one
@@ -54,10 +62,18 @@
 --       10 for EmoPmo and PmzPmo; 5 for PmzPms (as PmsNum) and KalNum (as
 --       AemKal); 1 for FzuAec.
 
+-- The journal is WAL from the start, as the program keeps it: switching a
+-- file to WAL needs the file to itself, which a connect would have to wait
+-- for while another program writes.
+PRAGMA journal_mode=WAL;
+
 -- Evaluation records: one row per record kind, work place, order, operation,
 -- person and begin.
 CREATE TABLE IF NOT EXISTS Nrd590Nza (
-    NzaSa  INTEGER NOT NULL,
+    NzaSa  INTEGER NOT NULL
+        CONSTRAINT "NzaSa must be an integer of 16 bits"
+        CHECK (NzaSa IS NULL OR typeof(NzaSa) = 'integer'
+               AND NzaSa BETWEEN -32768 AND 32767),
     NzaApl TEXT NOT NULL,
     NzaApk TEXT NOT NULL,
     NzaApp TEXT NOT NULL,
@@ -65,58 +81,153 @@ CREATE TABLE IF NOT EXISTS Nrd590Nza (
     NzaDtm TEXT NOT NULL -- date
         CONSTRAINT "NzaDtm must be a date YYYY-MM-DD HH:MM:SS"
         CHECK (NzaDtm IS datetime(julianday(NzaDtm)) AND NzaDtm >= '0001'),
-    NzaBeg INTEGER,
-    NzaBbn INTEGER,
-    NzaBln INTEGER,
+    NzaBeg INTEGER
+        CONSTRAINT "NzaBeg must be an integer of 32 bits"
+        CHECK (NzaBeg IS NULL OR typeof(NzaBeg) = 'integer'
+               AND NzaBeg BETWEEN -2147483648 AND 2147483647),
+    NzaBbn INTEGER
+        CONSTRAINT "NzaBbn must be an integer of 32 bits"
+        CHECK (NzaBbn IS NULL OR typeof(NzaBbn) = 'integer'
+               AND NzaBbn BETWEEN -2147483648 AND 2147483647),
+    NzaBln INTEGER
+        CONSTRAINT "NzaBln must be an integer of 32 bits"
+        CHECK (NzaBln IS NULL OR typeof(NzaBln) = 'integer'
+               AND NzaBln BETWEEN -2147483648 AND 2147483647),
     NzaBmk TEXT,
     NzaEdt TEXT -- date
         CONSTRAINT "NzaEdt must be a date YYYY-MM-DD HH:MM:SS"
         CHECK (NzaEdt IS datetime(julianday(NzaEdt)) AND NzaEdt >= '0001'),
-    NzaEnd INTEGER,
-    NzaEbn INTEGER,
-    NzaEln INTEGER,
+    NzaEnd INTEGER
+        CONSTRAINT "NzaEnd must be an integer of 32 bits"
+        CHECK (NzaEnd IS NULL OR typeof(NzaEnd) = 'integer'
+               AND NzaEnd BETWEEN -2147483648 AND 2147483647),
+    NzaEbn INTEGER
+        CONSTRAINT "NzaEbn must be an integer of 32 bits"
+        CHECK (NzaEbn IS NULL OR typeof(NzaEbn) = 'integer'
+               AND NzaEbn BETWEEN -2147483648 AND 2147483647),
+    NzaEln INTEGER
+        CONSTRAINT "NzaEln must be an integer of 32 bits"
+        CHECK (NzaEln IS NULL OR typeof(NzaEln) = 'integer'
+               AND NzaEln BETWEEN -2147483648 AND 2147483647),
     NzaEmk TEXT,
     NzaUbg TEXT,
-    NzaRau INTEGER,
-    NzaVar INTEGER,
-    Nza00A INTEGER,
-    Nza00U INTEGER,
-    Nza00S INTEGER,
+    NzaRau INTEGER
+        CONSTRAINT "NzaRau must be an integer of 32 bits"
+        CHECK (NzaRau IS NULL OR typeof(NzaRau) = 'integer'
+               AND NzaRau BETWEEN -2147483648 AND 2147483647),
+    NzaVar INTEGER
+        CONSTRAINT "NzaVar must be an integer of 32 bits"
+        CHECK (NzaVar IS NULL OR typeof(NzaVar) = 'integer'
+               AND NzaVar BETWEEN -2147483648 AND 2147483647),
+    Nza00A INTEGER
+        CONSTRAINT "Nza00A must be an integer of 32 bits"
+        CHECK (Nza00A IS NULL OR typeof(Nza00A) = 'integer'
+               AND Nza00A BETWEEN -2147483648 AND 2147483647),
+    Nza00U INTEGER
+        CONSTRAINT "Nza00U must be an integer of 32 bits"
+        CHECK (Nza00U IS NULL OR typeof(Nza00U) = 'integer'
+               AND Nza00U BETWEEN -2147483648 AND 2147483647),
+    Nza00S INTEGER
+        CONSTRAINT "Nza00S must be an integer of 32 bits"
+        CHECK (Nza00S IS NULL OR typeof(Nza00S) = 'integer'
+               AND Nza00S BETWEEN -2147483648 AND 2147483647),
     NzaEmo TEXT,
-    NzaWtg INTEGER,
-    NzaJtg INTEGER,
+    NzaWtg INTEGER
+        CONSTRAINT "NzaWtg must be an integer of 32 bits"
+        CHECK (NzaWtg IS NULL OR typeof(NzaWtg) = 'integer'
+               AND NzaWtg BETWEEN -2147483648 AND 2147483647),
+    NzaJtg INTEGER
+        CONSTRAINT "NzaJtg must be an integer of 32 bits"
+        CHECK (NzaJtg IS NULL OR typeof(NzaJtg) = 'integer'
+               AND NzaJtg BETWEEN -2147483648 AND 2147483647),
     NzaTtp TEXT,
     NzaJwo TEXT,
-    NzaWoc INTEGER,
-    NzaPzm INTEGER,
-    NzaMaz INTEGER,
-    NzaNzr REAL,
-    NzaBzr REAL,
-    NzaUzr REAL,
-    NzaPzr REAL,
-    NzaRbz REAL,
-    NzaNza REAL,
-    NzaBzA REAL,
-    NzaUza REAL,
-    NzaPza REAL,
-    NzaAbz REAL,
-    NzaNzu REAL,
-    NzaBzu REAL,
-    NzaPzu REAL,
-    NzaUbz REAL,
-    NzaSol REAL,
-    NzaIst REAL,
-    NzaPau REAL,
-    NzaRf1 REAL,
-    NzaRf2 REAL,
-    NzaRf3 REAL,
-    NzaFnr INTEGER,
+    NzaWoc INTEGER
+        CONSTRAINT "NzaWoc must be an integer of 32 bits"
+        CHECK (NzaWoc IS NULL OR typeof(NzaWoc) = 'integer'
+               AND NzaWoc BETWEEN -2147483648 AND 2147483647),
+    NzaPzm INTEGER
+        CONSTRAINT "NzaPzm must be an integer of 32 bits"
+        CHECK (NzaPzm IS NULL OR typeof(NzaPzm) = 'integer'
+               AND NzaPzm BETWEEN -2147483648 AND 2147483647),
+    NzaMaz INTEGER
+        CONSTRAINT "NzaMaz must be an integer of 32 bits"
+        CHECK (NzaMaz IS NULL OR typeof(NzaMaz) = 'integer'
+               AND NzaMaz BETWEEN -2147483648 AND 2147483647),
+    NzaNzr REAL
+        CONSTRAINT "NzaNzr must be a number"
+        CHECK (NzaNzr IS NULL OR typeof(NzaNzr) = 'real'),
+    NzaBzr REAL
+        CONSTRAINT "NzaBzr must be a number"
+        CHECK (NzaBzr IS NULL OR typeof(NzaBzr) = 'real'),
+    NzaUzr REAL
+        CONSTRAINT "NzaUzr must be a number"
+        CHECK (NzaUzr IS NULL OR typeof(NzaUzr) = 'real'),
+    NzaPzr REAL
+        CONSTRAINT "NzaPzr must be a number"
+        CHECK (NzaPzr IS NULL OR typeof(NzaPzr) = 'real'),
+    NzaRbz REAL
+        CONSTRAINT "NzaRbz must be a number"
+        CHECK (NzaRbz IS NULL OR typeof(NzaRbz) = 'real'),
+    NzaNza REAL
+        CONSTRAINT "NzaNza must be a number"
+        CHECK (NzaNza IS NULL OR typeof(NzaNza) = 'real'),
+    NzaBzA REAL
+        CONSTRAINT "NzaBzA must be a number"
+        CHECK (NzaBzA IS NULL OR typeof(NzaBzA) = 'real'),
+    NzaUza REAL
+        CONSTRAINT "NzaUza must be a number"
+        CHECK (NzaUza IS NULL OR typeof(NzaUza) = 'real'),
+    NzaPza REAL
+        CONSTRAINT "NzaPza must be a number"
+        CHECK (NzaPza IS NULL OR typeof(NzaPza) = 'real'),
+    NzaAbz REAL
+        CONSTRAINT "NzaAbz must be a number"
+        CHECK (NzaAbz IS NULL OR typeof(NzaAbz) = 'real'),
+    NzaNzu REAL
+        CONSTRAINT "NzaNzu must be a number"
+        CHECK (NzaNzu IS NULL OR typeof(NzaNzu) = 'real'),
+    NzaBzu REAL
+        CONSTRAINT "NzaBzu must be a number"
+        CHECK (NzaBzu IS NULL OR typeof(NzaBzu) = 'real'),
+    NzaPzu REAL
+        CONSTRAINT "NzaPzu must be a number"
+        CHECK (NzaPzu IS NULL OR typeof(NzaPzu) = 'real'),
+    NzaUbz REAL
+        CONSTRAINT "NzaUbz must be a number"
+        CHECK (NzaUbz IS NULL OR typeof(NzaUbz) = 'real'),
+    NzaSol REAL
+        CONSTRAINT "NzaSol must be a number"
+        CHECK (NzaSol IS NULL OR typeof(NzaSol) = 'real'),
+    NzaIst REAL
+        CONSTRAINT "NzaIst must be a number"
+        CHECK (NzaIst IS NULL OR typeof(NzaIst) = 'real'),
+    NzaPau REAL
+        CONSTRAINT "NzaPau must be a number"
+        CHECK (NzaPau IS NULL OR typeof(NzaPau) = 'real'),
+    NzaRf1 REAL
+        CONSTRAINT "NzaRf1 must be a number"
+        CHECK (NzaRf1 IS NULL OR typeof(NzaRf1) = 'real'),
+    NzaRf2 REAL
+        CONSTRAINT "NzaRf2 must be a number"
+        CHECK (NzaRf2 IS NULL OR typeof(NzaRf2) = 'real'),
+    NzaRf3 REAL
+        CONSTRAINT "NzaRf3 must be a number"
+        CHECK (NzaRf3 IS NULL OR typeof(NzaRf3) = 'real'),
+    NzaFnr INTEGER
+        CONSTRAINT "NzaFnr must be an integer of 32 bits"
+        CHECK (NzaFnr IS NULL OR typeof(NzaFnr) = 'integer'
+               AND NzaFnr BETWEEN -2147483648 AND 2147483647),
     NzaDat TEXT -- date
         CONSTRAINT "NzaDat must be a date YYYY-MM-DD HH:MM:SS"
         CHECK (NzaDat IS datetime(julianday(NzaDat)) AND NzaDat >= '0001'),
     NzaErf TEXT,
-    NzaGum REAL,
-    NzaAum REAL,
+    NzaGum REAL
+        CONSTRAINT "NzaGum must be a number"
+        CHECK (NzaGum IS NULL OR typeof(NzaGum) = 'real'),
+    NzaAum REAL
+        CONSTRAINT "NzaAum must be a number"
+        CHECK (NzaAum IS NULL OR typeof(NzaAum) = 'real'),
     NzaTnr TEXT,
     PRIMARY KEY (NzaSa, NzaApl, NzaApk, NzaApp, NzaPnr, NzaDtm)
 ) WITHOUT ROWID;
@@ -130,7 +241,10 @@ CREATE INDEX IF NOT EXISTS Nrd590Nza_SaApkApp
 CREATE TABLE IF NOT EXISTS Nrd561Mlt (
     MltErf TEXT NOT NULL,
     MltDat TEXT NOT NULL,
-    MltLfn INTEGER NOT NULL,
+    MltLfn INTEGER NOT NULL
+        CONSTRAINT "MltLfn must be an integer of 32 bits"
+        CHECK (MltLfn IS NULL OR typeof(MltLfn) = 'integer'
+               AND MltLfn BETWEEN -2147483648 AND 2147483647),
     MltObj TEXT,
     MltPnr TEXT,
     MltApl TEXT,
@@ -146,9 +260,18 @@ CREATE TABLE IF NOT EXISTS Nrd561Mlt (
     MltArg TEXT,
     MltEmo TEXT,
     MltTtp TEXT,
-    MltWoc INTEGER,
-    MltWtg INTEGER,
-    MltJtg INTEGER,
+    MltWoc INTEGER
+        CONSTRAINT "MltWoc must be an integer of 32 bits"
+        CHECK (MltWoc IS NULL OR typeof(MltWoc) = 'integer'
+               AND MltWoc BETWEEN -2147483648 AND 2147483647),
+    MltWtg INTEGER
+        CONSTRAINT "MltWtg must be an integer of 32 bits"
+        CHECK (MltWtg IS NULL OR typeof(MltWtg) = 'integer'
+               AND MltWtg BETWEEN -2147483648 AND 2147483647),
+    MltJtg INTEGER
+        CONSTRAINT "MltJtg must be an integer of 32 bits"
+        CHECK (MltJtg IS NULL OR typeof(MltJtg) = 'integer'
+               AND MltJtg BETWEEN -2147483648 AND 2147483647),
     MltJwo TEXT,
     MltMdt TEXT -- date
         CONSTRAINT "MltMdt must be a date YYYY-MM-DD HH:MM:SS"
@@ -164,7 +287,10 @@ CREATE TABLE IF NOT EXISTS Nrd563Mrk (
     MrkApk TEXT NOT NULL,
     MrkApp TEXT NOT NULL,
     MrkPnr TEXT NOT NULL,
-    MrkBnr INTEGER NOT NULL,
+    MrkBnr INTEGER NOT NULL
+        CONSTRAINT "MrkBnr must be an integer of 32 bits"
+        CHECK (MrkBnr IS NULL OR typeof(MrkBnr) = 'integer'
+               AND MrkBnr BETWEEN -2147483648 AND 2147483647),
     MrkObj TEXT,
     MrkMdt TEXT -- date
         CONSTRAINT "MrkMdt must be a date YYYY-MM-DD HH:MM:SS"
@@ -187,8 +313,14 @@ CREATE TABLE IF NOT EXISTS Nrd554Err (
     ErrApl TEXT,
     ErrApk TEXT,
     ErrApp TEXT,
-    ErrFnr INTEGER,
-    ErrBnr INTEGER,
+    ErrFnr INTEGER
+        CONSTRAINT "ErrFnr must be an integer of 32 bits"
+        CHECK (ErrFnr IS NULL OR typeof(ErrFnr) = 'integer'
+               AND ErrFnr BETWEEN -2147483648 AND 2147483647),
+    ErrBnr INTEGER
+        CONSTRAINT "ErrBnr must be an integer of 32 bits"
+        CHECK (ErrBnr IS NULL OR typeof(ErrBnr) = 'integer'
+               AND ErrBnr BETWEEN -2147483648 AND 2147483647),
     ErrPgm TEXT,
     ErrFun TEXT,
     ErrDat TEXT -- date
@@ -202,8 +334,14 @@ CREATE INDEX IF NOT EXISTS Nrd554Err_ApkAppBerFun
 -- Booking messages, one row per shop-floor event. KeyDat and KeyUhr both hold
 -- the full date and time of the message.
 CREATE TABLE IF NOT EXISTS Nrd560Mel (
-    KeyBnr INTEGER NOT NULL,
-    KeyLfn INTEGER NOT NULL,
+    KeyBnr INTEGER NOT NULL
+        CONSTRAINT "KeyBnr must be an integer of 32 bits"
+        CHECK (KeyBnr IS NULL OR typeof(KeyBnr) = 'integer'
+               AND KeyBnr BETWEEN -2147483648 AND 2147483647),
+    KeyLfn INTEGER NOT NULL
+        CONSTRAINT "KeyLfn must be an integer of 32 bits"
+        CHECK (KeyLfn IS NULL OR typeof(KeyLfn) = 'integer'
+               AND KeyLfn BETWEEN -2147483648 AND 2147483647),
     ObjTyp TEXT,
     KeyPnr TEXT,
     KeyApl TEXT,
@@ -239,15 +377,32 @@ CREATE TABLE IF NOT EXISTS Nrd560Mel (
     MelAwn TEXT,
     MelTrm TEXT,
     MelOff TEXT,
-    MelFnr INTEGER,
-    MelGum REAL,
-    MelFam REAL,
-    MelMam REAL,
-    MelNam REAL,
+    MelFnr INTEGER
+        CONSTRAINT "MelFnr must be an integer of 16 bits"
+        CHECK (MelFnr IS NULL OR typeof(MelFnr) = 'integer'
+               AND MelFnr BETWEEN -32768 AND 32767),
+    MelGum REAL
+        CONSTRAINT "MelGum must be a number"
+        CHECK (MelGum IS NULL OR typeof(MelGum) = 'real'),
+    MelFam REAL
+        CONSTRAINT "MelFam must be a number"
+        CHECK (MelFam IS NULL OR typeof(MelFam) = 'real'),
+    MelMam REAL
+        CONSTRAINT "MelMam must be a number"
+        CHECK (MelMam IS NULL OR typeof(MelMam) = 'real'),
+    MelNam REAL
+        CONSTRAINT "MelNam must be a number"
+        CHECK (MelNam IS NULL OR typeof(MelNam) = 'real'),
     MelMee TEXT,
-    MelZt1 REAL,
-    MelZt2 REAL,
-    MelZt3 REAL,
+    MelZt1 REAL
+        CONSTRAINT "MelZt1 must be a number"
+        CHECK (MelZt1 IS NULL OR typeof(MelZt1) = 'real'),
+    MelZt2 REAL
+        CONSTRAINT "MelZt2 must be a number"
+        CHECK (MelZt2 IS NULL OR typeof(MelZt2) = 'real'),
+    MelZt3 REAL
+        CONSTRAINT "MelZt3 must be a number"
+        CHECK (MelZt3 IS NULL OR typeof(MelZt3) = 'real'),
     MelAec TEXT,
     MelTrc TEXT,
     MelDat TEXT -- date
@@ -259,10 +414,18 @@ CREATE TABLE IF NOT EXISTS Nrd560Mel (
         CONSTRAINT "MelKdt must be a date YYYY-MM-DD HH:MM:SS"
         CHECK (MelKdt IS datetime(julianday(MelKdt)) AND MelKdt >= '0001'),
     MelKfc TEXT,
-    MelKgm REAL,
-    MelKfm REAL,
-    MelKmm REAL,
-    MelKnm REAL,
+    MelKgm REAL
+        CONSTRAINT "MelKgm must be a number"
+        CHECK (MelKgm IS NULL OR typeof(MelKgm) = 'real'),
+    MelKfm REAL
+        CONSTRAINT "MelKfm must be a number"
+        CHECK (MelKfm IS NULL OR typeof(MelKfm) = 'real'),
+    MelKmm REAL
+        CONSTRAINT "MelKmm must be a number"
+        CHECK (MelKmm IS NULL OR typeof(MelKmm) = 'real'),
+    MelKnm REAL
+        CONSTRAINT "MelKnm must be a number"
+        CHECK (MelKnm IS NULL OR typeof(MelKnm) = 'real'),
     KeyTnr TEXT,
     PRIMARY KEY (KeyBnr, KeyLfn)
 ) WITHOUT ROWID;
@@ -277,7 +440,10 @@ CREATE INDEX IF NOT EXISTS Nrd560Mel_ObjAplApkAppPnr
 -- One number per key.
 CREATE TABLE IF NOT EXISTS Nrd552Bnr (
     BnrKey TEXT NOT NULL,
-    BnrBnr INTEGER,
+    BnrBnr INTEGER
+        CONSTRAINT "BnrBnr must be an integer of 32 bits"
+        CHECK (BnrBnr IS NULL OR typeof(BnrBnr) = 'integer'
+               AND BnrBnr BETWEEN -2147483648 AND 2147483647),
     BnrEdt TEXT -- date
         CONSTRAINT "BnrEdt must be a date YYYY-MM-DD HH:MM:SS"
         CHECK (BnrEdt IS datetime(julianday(BnrEdt)) AND BnrEdt >= '0001'),
@@ -288,7 +454,10 @@ CREATE TABLE IF NOT EXISTS Nrd552Bnr (
 -- One row per object (object type, work place, order, operation, person) with
 -- its status flags; MapMdt and MapMzt both hold the full date and time.
 CREATE TABLE IF NOT EXISTS Nrd565Map (
-    MapBnr INTEGER,
+    MapBnr INTEGER
+        CONSTRAINT "MapBnr must be an integer of 32 bits"
+        CHECK (MapBnr IS NULL OR typeof(MapBnr) = 'integer'
+               AND MapBnr BETWEEN -2147483648 AND 2147483647),
     MapObj TEXT NOT NULL,
     MapPnr TEXT NOT NULL,
     MapApl TEXT NOT NULL,
@@ -332,7 +501,10 @@ CREATE INDEX IF NOT EXISTS Nrd565Map_Pnr ON Nrd565Map (MapPnr);
 -- PpsMzt hold the date and time texts exactly as handed over.
 CREATE TABLE IF NOT EXISTS Nrd580Pps (
     PpsDat TEXT,
-    PpsLfn INTEGER,
+    PpsLfn INTEGER
+        CONSTRAINT "PpsLfn must be an integer of 32 bits"
+        CHECK (PpsLfn IS NULL OR typeof(PpsLfn) = 'integer'
+               AND PpsLfn BETWEEN -2147483648 AND 2147483647),
     PpsVkz TEXT,
     PpsFcd TEXT,
     PpsPnr TEXT,
@@ -344,16 +516,33 @@ CREATE TABLE IF NOT EXISTS Nrd580Pps (
     PpsMzt TEXT,
     PpsUbg TEXT,
     PpsAug TEXT,
-    PpsSts INTEGER,
+    PpsSts INTEGER
+        CONSTRAINT "PpsSts must be an integer of 32 bits"
+        CHECK (PpsSts IS NULL OR typeof(PpsSts) = 'integer'
+               AND PpsSts BETWEEN -2147483648 AND 2147483647),
     PpsSto TEXT,
-    PpsGum REAL,
-    PpsFam REAL,
-    PpsMam REAL,
-    PpsNam REAL,
+    PpsGum REAL
+        CONSTRAINT "PpsGum must be a number"
+        CHECK (PpsGum IS NULL OR typeof(PpsGum) = 'real'),
+    PpsFam REAL
+        CONSTRAINT "PpsFam must be a number"
+        CHECK (PpsFam IS NULL OR typeof(PpsFam) = 'real'),
+    PpsMam REAL
+        CONSTRAINT "PpsMam must be a number"
+        CHECK (PpsMam IS NULL OR typeof(PpsMam) = 'real'),
+    PpsNam REAL
+        CONSTRAINT "PpsNam must be a number"
+        CHECK (PpsNam IS NULL OR typeof(PpsNam) = 'real'),
     PpsMee TEXT,
-    PpsZt1 REAL,
-    PpsZt2 REAL,
-    PpsZt3 REAL,
+    PpsZt1 REAL
+        CONSTRAINT "PpsZt1 must be a number"
+        CHECK (PpsZt1 IS NULL OR typeof(PpsZt1) = 'real'),
+    PpsZt2 REAL
+        CONSTRAINT "PpsZt2 must be a number"
+        CHECK (PpsZt2 IS NULL OR typeof(PpsZt2) = 'real'),
+    PpsZt3 REAL
+        CONSTRAINT "PpsZt3 must be a number"
+        CHECK (PpsZt3 IS NULL OR typeof(PpsZt3) = 'real'),
     PpsZf1 TEXT,
     PpsZf2 TEXT,
     PpsZf3 TEXT
@@ -365,8 +554,14 @@ CREATE TABLE IF NOT EXISTS Nrd562Mld (
     MldMld TEXT -- date
         CONSTRAINT "MldMld must be a date YYYY-MM-DD HH:MM:SS"
         CHECK (MldMld IS datetime(julianday(MldMld)) AND MldMld >= '0001'),
-    MldLfn INTEGER,
-    MldObj INTEGER,
+    MldLfn INTEGER
+        CONSTRAINT "MldLfn must be an integer of 32 bits"
+        CHECK (MldLfn IS NULL OR typeof(MldLfn) = 'integer'
+               AND MldLfn BETWEEN -2147483648 AND 2147483647),
+    MldObj INTEGER
+        CONSTRAINT "MldObj must be an integer of 32 bits"
+        CHECK (MldObj IS NULL OR typeof(MldObj) = 'integer'
+               AND MldObj BETWEEN -2147483648 AND 2147483647),
     MldArt TEXT,
     MldArg TEXT,
     MldDat TEXT -- date
@@ -404,7 +599,10 @@ CREATE TABLE IF NOT EXISTS Nrd327Tag (
         CONSTRAINT "TagEnd must be a date YYYY-MM-DD HH:MM:SS"
         CHECK (TagEnd IS datetime(julianday(TagEnd)) AND TagEnd >= '0001'),
     TagTgb TEXT,
-    TagOne INTEGER,
+    TagOne INTEGER
+        CONSTRAINT "TagOne must be an integer of 32 bits"
+        CHECK (TagOne IS NULL OR typeof(TagOne) = 'integer'
+               AND TagOne BETWEEN -2147483648 AND 2147483647),
     PRIMARY KEY (TagPnr, TagTag)
 ) WITHOUT ROWID;
 
@@ -417,20 +615,44 @@ CREATE TABLE IF NOT EXISTS Nrd328Bup (
     BupUhr TEXT -- date
         CONSTRAINT "BupUhr must be a date YYYY-MM-DD HH:MM:SS"
         CHECK (BupUhr IS datetime(julianday(BupUhr)) AND BupUhr >= '0001'),
-    BupFkt INTEGER,
+    BupFkt INTEGER
+        CONSTRAINT "BupFkt must be an integer of 32 bits"
+        CHECK (BupFkt IS NULL OR typeof(BupFkt) = 'integer'
+               AND BupFkt BETWEEN -2147483648 AND 2147483647),
     BupBis TEXT -- date
         CONSTRAINT "BupBis must be a date YYYY-MM-DD HH:MM:SS"
         CHECK (BupBis IS datetime(julianday(BupBis)) AND BupBis >= '0001'),
     BupEnd TEXT -- date
         CONSTRAINT "BupEnd must be a date YYYY-MM-DD HH:MM:SS"
         CHECK (BupEnd IS datetime(julianday(BupEnd)) AND BupEnd >= '0001'),
-    BupFfk INTEGER,
-    BupTvo INTEGER,
-    BupTbi INTEGER,
-    BupAvo INTEGER,
-    BupAbi INTEGER,
-    BupWzv INTEGER,
+    BupFfk INTEGER
+        CONSTRAINT "BupFfk must be an integer of 32 bits"
+        CHECK (BupFfk IS NULL OR typeof(BupFfk) = 'integer'
+               AND BupFfk BETWEEN -2147483648 AND 2147483647),
+    BupTvo INTEGER
+        CONSTRAINT "BupTvo must be an integer of 32 bits"
+        CHECK (BupTvo IS NULL OR typeof(BupTvo) = 'integer'
+               AND BupTvo BETWEEN -2147483648 AND 2147483647),
+    BupTbi INTEGER
+        CONSTRAINT "BupTbi must be an integer of 32 bits"
+        CHECK (BupTbi IS NULL OR typeof(BupTbi) = 'integer'
+               AND BupTbi BETWEEN -2147483648 AND 2147483647),
+    BupAvo INTEGER
+        CONSTRAINT "BupAvo must be an integer of 32 bits"
+        CHECK (BupAvo IS NULL OR typeof(BupAvo) = 'integer'
+               AND BupAvo BETWEEN -2147483648 AND 2147483647),
+    BupAbi INTEGER
+        CONSTRAINT "BupAbi must be an integer of 32 bits"
+        CHECK (BupAbi IS NULL OR typeof(BupAbi) = 'integer'
+               AND BupAbi BETWEEN -2147483648 AND 2147483647),
+    BupWzv INTEGER
+        CONSTRAINT "BupWzv must be an integer of 32 bits"
+        CHECK (BupWzv IS NULL OR typeof(BupWzv) = 'integer'
+               AND BupWzv BETWEEN -2147483648 AND 2147483647),
     BupWzb INTEGER
+        CONSTRAINT "BupWzb must be an integer of 32 bits"
+        CHECK (BupWzb IS NULL OR typeof(BupWzb) = 'integer'
+               AND BupWzb BETWEEN -2147483648 AND 2147483647)
 );
 CREATE INDEX IF NOT EXISTS Nrd328Bup_PnrVon ON Nrd328Bup (BupPnr, BupVon);
 
@@ -455,28 +677,76 @@ CREATE TABLE IF NOT EXISTS Nrd140Azv (
         CONSTRAINT "AzvGvo must be a date YYYY-MM-DD HH:MM:SS"
         CHECK (AzvGvo IS datetime(julianday(AzvGvo)) AND AzvGvo >= '0001'),
     AzvPsm TEXT,
-    AzvMav INTEGER,
-    AzvMab INTEGER,
-    AzvNov INTEGER,
-    AzvNob INTEGER,
-    AzvGlv INTEGER,
-    AzvGlb INTEGER,
-    AzvKev INTEGER,
-    AzvKeb INTEGER,
+    AzvMav INTEGER
+        CONSTRAINT "AzvMav must be an integer of 32 bits"
+        CHECK (AzvMav IS NULL OR typeof(AzvMav) = 'integer'
+               AND AzvMav BETWEEN -2147483648 AND 2147483647),
+    AzvMab INTEGER
+        CONSTRAINT "AzvMab must be an integer of 32 bits"
+        CHECK (AzvMab IS NULL OR typeof(AzvMab) = 'integer'
+               AND AzvMab BETWEEN -2147483648 AND 2147483647),
+    AzvNov INTEGER
+        CONSTRAINT "AzvNov must be an integer of 32 bits"
+        CHECK (AzvNov IS NULL OR typeof(AzvNov) = 'integer'
+               AND AzvNov BETWEEN -2147483648 AND 2147483647),
+    AzvNob INTEGER
+        CONSTRAINT "AzvNob must be an integer of 32 bits"
+        CHECK (AzvNob IS NULL OR typeof(AzvNob) = 'integer'
+               AND AzvNob BETWEEN -2147483648 AND 2147483647),
+    AzvGlv INTEGER
+        CONSTRAINT "AzvGlv must be an integer of 32 bits"
+        CHECK (AzvGlv IS NULL OR typeof(AzvGlv) = 'integer'
+               AND AzvGlv BETWEEN -2147483648 AND 2147483647),
+    AzvGlb INTEGER
+        CONSTRAINT "AzvGlb must be an integer of 32 bits"
+        CHECK (AzvGlb IS NULL OR typeof(AzvGlb) = 'integer'
+               AND AzvGlb BETWEEN -2147483648 AND 2147483647),
+    AzvKev INTEGER
+        CONSTRAINT "AzvKev must be an integer of 32 bits"
+        CHECK (AzvKev IS NULL OR typeof(AzvKev) = 'integer'
+               AND AzvKev BETWEEN -2147483648 AND 2147483647),
+    AzvKeb INTEGER
+        CONSTRAINT "AzvKeb must be an integer of 32 bits"
+        CHECK (AzvKeb IS NULL OR typeof(AzvKeb) = 'integer'
+               AND AzvKeb BETWEEN -2147483648 AND 2147483647),
     AzvSol INTEGER
+        CONSTRAINT "AzvSol must be an integer of 32 bits"
+        CHECK (AzvSol IS NULL OR typeof(AzvSol) = 'integer'
+               AND AzvSol BETWEEN -2147483648 AND 2147483647)
 );
 CREATE INDEX IF NOT EXISTS Nrd140Azv_NumGvo ON Nrd140Azv (AzvNum, AzvGvo);
 
 -- Time management: break rules per number.
 CREATE TABLE IF NOT EXISTS Nrd143Pse (
     PseNum TEXT,
-    PseLfd INTEGER,
-    PseVon INTEGER,
-    PseBis INTEGER,
-    PseMin INTEGER,
-    PseMax INTEGER,
-    PseInt INTEGER,
+    PseLfd INTEGER
+        CONSTRAINT "PseLfd must be an integer of 32 bits"
+        CHECK (PseLfd IS NULL OR typeof(PseLfd) = 'integer'
+               AND PseLfd BETWEEN -2147483648 AND 2147483647),
+    PseVon INTEGER
+        CONSTRAINT "PseVon must be an integer of 32 bits"
+        CHECK (PseVon IS NULL OR typeof(PseVon) = 'integer'
+               AND PseVon BETWEEN -2147483648 AND 2147483647),
+    PseBis INTEGER
+        CONSTRAINT "PseBis must be an integer of 32 bits"
+        CHECK (PseBis IS NULL OR typeof(PseBis) = 'integer'
+               AND PseBis BETWEEN -2147483648 AND 2147483647),
+    PseMin INTEGER
+        CONSTRAINT "PseMin must be an integer of 32 bits"
+        CHECK (PseMin IS NULL OR typeof(PseMin) = 'integer'
+               AND PseMin BETWEEN -2147483648 AND 2147483647),
+    PseMax INTEGER
+        CONSTRAINT "PseMax must be an integer of 32 bits"
+        CHECK (PseMax IS NULL OR typeof(PseMax) = 'integer'
+               AND PseMax BETWEEN -2147483648 AND 2147483647),
+    PseInt INTEGER
+        CONSTRAINT "PseInt must be an integer of 32 bits"
+        CHECK (PseInt IS NULL OR typeof(PseInt) = 'integer'
+               AND PseInt BETWEEN -2147483648 AND 2147483647),
     PsePse INTEGER
+        CONSTRAINT "PsePse must be an integer of 32 bits"
+        CHECK (PsePse IS NULL OR typeof(PsePse) = 'integer'
+               AND PsePse BETWEEN -2147483648 AND 2147483647)
 );
 CREATE INDEX IF NOT EXISTS Nrd143Pse_NumLfd ON Nrd143Pse (PseNum, PseLfd);
 
@@ -486,13 +756,34 @@ CREATE TABLE IF NOT EXISTS Nrd323Gps (
     GpsDtm TEXT NOT NULL -- date
         CONSTRAINT "GpsDtm must be a date YYYY-MM-DD HH:MM:SS"
         CHECK (GpsDtm IS datetime(julianday(GpsDtm)) AND GpsDtm >= '0001'),
-    GpsLfd INTEGER NOT NULL,
-    GpsVon INTEGER,
-    GpsBis INTEGER,
-    GpsMin INTEGER,
-    GpsMax INTEGER,
-    GpsInt INTEGER,
-    GpsPse INTEGER,
+    GpsLfd INTEGER NOT NULL
+        CONSTRAINT "GpsLfd must be an integer of 32 bits"
+        CHECK (GpsLfd IS NULL OR typeof(GpsLfd) = 'integer'
+               AND GpsLfd BETWEEN -2147483648 AND 2147483647),
+    GpsVon INTEGER
+        CONSTRAINT "GpsVon must be an integer of 32 bits"
+        CHECK (GpsVon IS NULL OR typeof(GpsVon) = 'integer'
+               AND GpsVon BETWEEN -2147483648 AND 2147483647),
+    GpsBis INTEGER
+        CONSTRAINT "GpsBis must be an integer of 32 bits"
+        CHECK (GpsBis IS NULL OR typeof(GpsBis) = 'integer'
+               AND GpsBis BETWEEN -2147483648 AND 2147483647),
+    GpsMin INTEGER
+        CONSTRAINT "GpsMin must be an integer of 32 bits"
+        CHECK (GpsMin IS NULL OR typeof(GpsMin) = 'integer'
+               AND GpsMin BETWEEN -2147483648 AND 2147483647),
+    GpsMax INTEGER
+        CONSTRAINT "GpsMax must be an integer of 32 bits"
+        CHECK (GpsMax IS NULL OR typeof(GpsMax) = 'integer'
+               AND GpsMax BETWEEN -2147483648 AND 2147483647),
+    GpsInt INTEGER
+        CONSTRAINT "GpsInt must be an integer of 32 bits"
+        CHECK (GpsInt IS NULL OR typeof(GpsInt) = 'integer'
+               AND GpsInt BETWEEN -2147483648 AND 2147483647),
+    GpsPse INTEGER
+        CONSTRAINT "GpsPse must be an integer of 32 bits"
+        CHECK (GpsPse IS NULL OR typeof(GpsPse) = 'integer'
+               AND GpsPse BETWEEN -2147483648 AND 2147483647),
     PRIMARY KEY (GpsPnr, GpsDtm, GpsLfd)
 ) WITHOUT ROWID;
 
@@ -502,15 +793,42 @@ CREATE TABLE IF NOT EXISTS Nrd322Gaz (
     GazDtm TEXT NOT NULL -- date
         CONSTRAINT "GazDtm must be a date YYYY-MM-DD HH:MM:SS"
         CHECK (GazDtm IS datetime(julianday(GazDtm)) AND GazDtm >= '0001'),
-    GazMav INTEGER,
-    GazMab INTEGER,
-    GazNov INTEGER,
-    GazNob INTEGER,
-    GazKev INTEGER,
-    GazGlv INTEGER,
-    GazGlb INTEGER,
-    GazKeb INTEGER,
-    GazSol INTEGER,
+    GazMav INTEGER
+        CONSTRAINT "GazMav must be an integer of 32 bits"
+        CHECK (GazMav IS NULL OR typeof(GazMav) = 'integer'
+               AND GazMav BETWEEN -2147483648 AND 2147483647),
+    GazMab INTEGER
+        CONSTRAINT "GazMab must be an integer of 32 bits"
+        CHECK (GazMab IS NULL OR typeof(GazMab) = 'integer'
+               AND GazMab BETWEEN -2147483648 AND 2147483647),
+    GazNov INTEGER
+        CONSTRAINT "GazNov must be an integer of 32 bits"
+        CHECK (GazNov IS NULL OR typeof(GazNov) = 'integer'
+               AND GazNov BETWEEN -2147483648 AND 2147483647),
+    GazNob INTEGER
+        CONSTRAINT "GazNob must be an integer of 32 bits"
+        CHECK (GazNob IS NULL OR typeof(GazNob) = 'integer'
+               AND GazNob BETWEEN -2147483648 AND 2147483647),
+    GazKev INTEGER
+        CONSTRAINT "GazKev must be an integer of 32 bits"
+        CHECK (GazKev IS NULL OR typeof(GazKev) = 'integer'
+               AND GazKev BETWEEN -2147483648 AND 2147483647),
+    GazGlv INTEGER
+        CONSTRAINT "GazGlv must be an integer of 32 bits"
+        CHECK (GazGlv IS NULL OR typeof(GazGlv) = 'integer'
+               AND GazGlv BETWEEN -2147483648 AND 2147483647),
+    GazGlb INTEGER
+        CONSTRAINT "GazGlb must be an integer of 32 bits"
+        CHECK (GazGlb IS NULL OR typeof(GazGlb) = 'integer'
+               AND GazGlb BETWEEN -2147483648 AND 2147483647),
+    GazKeb INTEGER
+        CONSTRAINT "GazKeb must be an integer of 32 bits"
+        CHECK (GazKeb IS NULL OR typeof(GazKeb) = 'integer'
+               AND GazKeb BETWEEN -2147483648 AND 2147483647),
+    GazSol INTEGER
+        CONSTRAINT "GazSol must be an integer of 32 bits"
+        CHECK (GazSol IS NULL OR typeof(GazSol) = 'integer'
+               AND GazSol BETWEEN -2147483648 AND 2147483647),
     PRIMARY KEY (GazPnr, GazDtm)
 ) WITHOUT ROWID;
 
@@ -520,8 +838,14 @@ CREATE TABLE IF NOT EXISTS Nrd501Apk (
     ApkBz1 TEXT,
     ApkBz2 TEXT,
     ApkTxt TEXT,
-    ApkSts INTEGER,
-    ApkSis INTEGER,
+    ApkSts INTEGER
+        CONSTRAINT "ApkSts must be an integer of 16 bits"
+        CHECK (ApkSts IS NULL OR typeof(ApkSts) = 'integer'
+               AND ApkSts BETWEEN -32768 AND 32767),
+    ApkSis INTEGER
+        CONSTRAINT "ApkSis must be an integer of 16 bits"
+        CHECK (ApkSis IS NULL OR typeof(ApkSis) = 'integer'
+               AND ApkSis BETWEEN -32768 AND 32767),
     ApkKun TEXT,
     ApkKb1 TEXT,
     ApkKb2 TEXT,
@@ -531,13 +855,23 @@ CREATE TABLE IF NOT EXISTS Nrd501Apk (
     ApkEns TEXT -- date
         CONSTRAINT "ApkEns must be a date YYYY-MM-DD HH:MM:SS"
         CHECK (ApkEns IS datetime(julianday(ApkEns)) AND ApkEns >= '0001'),
-    ApkAfo INTEGER,
-    ApkEaf INTEGER,
+    ApkAfo INTEGER
+        CONSTRAINT "ApkAfo must be an integer of 16 bits"
+        CHECK (ApkAfo IS NULL OR typeof(ApkAfo) = 'integer'
+               AND ApkAfo BETWEEN -32768 AND 32767),
+    ApkEaf INTEGER
+        CONSTRAINT "ApkEaf must be an integer of 16 bits"
+        CHECK (ApkEaf IS NULL OR typeof(ApkEaf) = 'integer'
+               AND ApkEaf BETWEEN -32768 AND 32767),
     ApkTnr TEXT,
     ApkTb1 TEXT,
     ApkTb2 TEXT,
-    ApkSme REAL,
-    ApkIme REAL,
+    ApkSme REAL
+        CONSTRAINT "ApkSme must be a number"
+        CHECK (ApkSme IS NULL OR typeof(ApkSme) = 'real'),
+    ApkIme REAL
+        CONSTRAINT "ApkIme must be a number"
+        CHECK (ApkIme IS NULL OR typeof(ApkIme) = 'real'),
     ApkMee TEXT,
     ApkBdi TEXT -- date
         CONSTRAINT "ApkBdi must be a date YYYY-MM-DD HH:MM:SS"
@@ -551,15 +885,24 @@ CREATE TABLE IF NOT EXISTS Nrd501Apk (
     ApkZf2 TEXT,
     ApkZf3 TEXT,
     ApkKnz TEXT,
-    ApkSsn INTEGER,
+    ApkSsn INTEGER
+        CONSTRAINT "ApkSsn must be an integer of 16 bits"
+        CHECK (ApkSsn IS NULL OR typeof(ApkSsn) = 'integer'
+               AND ApkSsn BETWEEN -32768 AND 32767),
     ApkDwn TEXT,
     ApkDna TEXT,
-    ApkSta INTEGER,
+    ApkSta INTEGER
+        CONSTRAINT "ApkSta must be an integer of 16 bits"
+        CHECK (ApkSta IS NULL OR typeof(ApkSta) = 'integer'
+               AND ApkSta BETWEEN -32768 AND 32767),
     ApkDat TEXT -- date
         CONSTRAINT "ApkDat must be a date YYYY-MM-DD HH:MM:SS"
         CHECK (ApkDat IS datetime(julianday(ApkDat)) AND ApkDat >= '0001'),
     ApkErf TEXT,
-    ApkAba INTEGER,
+    ApkAba INTEGER
+        CONSTRAINT "ApkAba must be an integer of 32 bits"
+        CHECK (ApkAba IS NULL OR typeof(ApkAba) = 'integer'
+               AND ApkAba BETWEEN -2147483648 AND 2147483647),
     PRIMARY KEY (ApkApk)
 ) WITHOUT ROWID;
 
@@ -572,8 +915,14 @@ CREATE TABLE IF NOT EXISTS Nrd504App (
     AppBz1 TEXT,
     AppBz2 TEXT,
     AppTxt TEXT,
-    AppSts INTEGER,
-    AppSis INTEGER,
+    AppSts INTEGER
+        CONSTRAINT "AppSts must be an integer of 16 bits"
+        CHECK (AppSts IS NULL OR typeof(AppSts) = 'integer'
+               AND AppSts BETWEEN -32768 AND 32767),
+    AppSis INTEGER
+        CONSTRAINT "AppSis must be an integer of 16 bits"
+        CHECK (AppSis IS NULL OR typeof(AppSis) = 'integer'
+               AND AppSis BETWEEN -32768 AND 32767),
     AppBdi TEXT -- date
         CONSTRAINT "AppBdi must be a date YYYY-MM-DD HH:MM:SS"
         CHECK (AppBdi IS datetime(julianday(AppBdi)) AND AppBdi >= '0001'),
@@ -598,19 +947,46 @@ CREATE TABLE IF NOT EXISTS Nrd504App (
     AppRed TEXT -- date
         CONSTRAINT "AppRed must be a date YYYY-MM-DD HH:MM:SS"
         CHECK (AppRed IS datetime(julianday(AppRed)) AND AppRed >= '0001'),
-    AppAgs INTEGER,
-    AppAbs INTEGER,
-    AppAes INTEGER,
-    AppSme REAL,
-    AppIme REAL,
-    AppAme REAL,
+    AppAgs INTEGER
+        CONSTRAINT "AppAgs must be an integer of 32 bits"
+        CHECK (AppAgs IS NULL OR typeof(AppAgs) = 'integer'
+               AND AppAgs BETWEEN -2147483648 AND 2147483647),
+    AppAbs INTEGER
+        CONSTRAINT "AppAbs must be an integer of 32 bits"
+        CHECK (AppAbs IS NULL OR typeof(AppAbs) = 'integer'
+               AND AppAbs BETWEEN -2147483648 AND 2147483647),
+    AppAes INTEGER
+        CONSTRAINT "AppAes must be an integer of 32 bits"
+        CHECK (AppAes IS NULL OR typeof(AppAes) = 'integer'
+               AND AppAes BETWEEN -2147483648 AND 2147483647),
+    AppSme REAL
+        CONSTRAINT "AppSme must be a number"
+        CHECK (AppSme IS NULL OR typeof(AppSme) = 'real'),
+    AppIme REAL
+        CONSTRAINT "AppIme must be a number"
+        CHECK (AppIme IS NULL OR typeof(AppIme) = 'real'),
+    AppAme REAL
+        CONSTRAINT "AppAme must be a number"
+        CHECK (AppAme IS NULL OR typeof(AppAme) = 'real'),
     AppMee TEXT,
-    AppSza REAL,
-    AppStr REAL,
-    AppSte REAL,
-    AppIta REAL,
-    AppItr REAL,
-    AppIte REAL,
+    AppSza REAL
+        CONSTRAINT "AppSza must be a number"
+        CHECK (AppSza IS NULL OR typeof(AppSza) = 'real'),
+    AppStr REAL
+        CONSTRAINT "AppStr must be a number"
+        CHECK (AppStr IS NULL OR typeof(AppStr) = 'real'),
+    AppSte REAL
+        CONSTRAINT "AppSte must be a number"
+        CHECK (AppSte IS NULL OR typeof(AppSte) = 'real'),
+    AppIta REAL
+        CONSTRAINT "AppIta must be a number"
+        CHECK (AppIta IS NULL OR typeof(AppIta) = 'real'),
+    AppItr REAL
+        CONSTRAINT "AppItr must be a number"
+        CHECK (AppItr IS NULL OR typeof(AppItr) = 'real'),
+    AppIte REAL
+        CONSTRAINT "AppIte must be a number"
+        CHECK (AppIte IS NULL OR typeof(AppIte) = 'real'),
     AppApg TEXT,
     AppApl TEXT,
     AppKt1 TEXT,
@@ -627,10 +1003,16 @@ CREATE TABLE IF NOT EXISTS Nrd504App (
     AppZf2 TEXT,
     AppZf3 TEXT,
     AppKnz TEXT,
-    AppSsn INTEGER,
+    AppSsn INTEGER
+        CONSTRAINT "AppSsn must be an integer of 16 bits"
+        CHECK (AppSsn IS NULL OR typeof(AppSsn) = 'integer'
+               AND AppSsn BETWEEN -32768 AND 32767),
     AppDna TEXT,
     AppDwn TEXT,
-    AppSta INTEGER,
+    AppSta INTEGER
+        CONSTRAINT "AppSta must be an integer of 16 bits"
+        CHECK (AppSta IS NULL OR typeof(AppSta) = 'integer'
+               AND AppSta BETWEEN -32768 AND 32767),
     AppDat TEXT -- date
         CONSTRAINT "AppDat must be a date YYYY-MM-DD HH:MM:SS"
         CHECK (AppDat IS datetime(julianday(AppDat)) AND AppDat >= '0001'),
@@ -645,26 +1027,53 @@ CREATE TABLE IF NOT EXISTS Nrd530Apg (
     ApgTxt TEXT,
     ApgFbe TEXT,
     ApgKst TEXT,
-    ApgApl INTEGER,
-    ApgTag INTEGER,
-    ApgKap REAL,
-    ApgPrd REAL,
-    ApgRst REAL,
-    ApgPau REAL,
-    ApgUnt REAL,
-    ApgIak REAL,
+    ApgApl INTEGER
+        CONSTRAINT "ApgApl must be an integer of 32 bits"
+        CHECK (ApgApl IS NULL OR typeof(ApgApl) = 'integer'
+               AND ApgApl BETWEEN -2147483648 AND 2147483647),
+    ApgTag INTEGER
+        CONSTRAINT "ApgTag must be an integer of 32 bits"
+        CHECK (ApgTag IS NULL OR typeof(ApgTag) = 'integer'
+               AND ApgTag BETWEEN -2147483648 AND 2147483647),
+    ApgKap REAL
+        CONSTRAINT "ApgKap must be a number"
+        CHECK (ApgKap IS NULL OR typeof(ApgKap) = 'real'),
+    ApgPrd REAL
+        CONSTRAINT "ApgPrd must be a number"
+        CHECK (ApgPrd IS NULL OR typeof(ApgPrd) = 'real'),
+    ApgRst REAL
+        CONSTRAINT "ApgRst must be a number"
+        CHECK (ApgRst IS NULL OR typeof(ApgRst) = 'real'),
+    ApgPau REAL
+        CONSTRAINT "ApgPau must be a number"
+        CHECK (ApgPau IS NULL OR typeof(ApgPau) = 'real'),
+    ApgUnt REAL
+        CONSTRAINT "ApgUnt must be a number"
+        CHECK (ApgUnt IS NULL OR typeof(ApgUnt) = 'real'),
+    ApgIak REAL
+        CONSTRAINT "ApgIak must be a number"
+        CHECK (ApgIak IS NULL OR typeof(ApgIak) = 'real'),
     ApgSt1 TEXT,
     ApgSt2 TEXT,
     ApgSt3 TEXT,
-    ApgSf1 REAL,
-    ApgSf2 REAL,
-    ApgSf3 REAL,
+    ApgSf1 REAL
+        CONSTRAINT "ApgSf1 must be a number"
+        CHECK (ApgSf1 IS NULL OR typeof(ApgSf1) = 'real'),
+    ApgSf2 REAL
+        CONSTRAINT "ApgSf2 must be a number"
+        CHECK (ApgSf2 IS NULL OR typeof(ApgSf2) = 'real'),
+    ApgSf3 REAL
+        CONSTRAINT "ApgSf3 must be a number"
+        CHECK (ApgSf3 IS NULL OR typeof(ApgSf3) = 'real'),
     ApgZf1 TEXT,
     ApgZf2 TEXT,
     ApgZf3 TEXT,
     ApgDna TEXT,
     ApgDwn TEXT,
-    ApgSta INTEGER,
+    ApgSta INTEGER
+        CONSTRAINT "ApgSta must be an integer of 16 bits"
+        CHECK (ApgSta IS NULL OR typeof(ApgSta) = 'integer'
+               AND ApgSta BETWEEN -32768 AND 32767),
     ApgDat TEXT -- date
         CONSTRAINT "ApgDat must be a date YYYY-MM-DD HH:MM:SS"
         CHECK (ApgDat IS datetime(julianday(ApgDat)) AND ApgDat >= '0001'),
@@ -679,39 +1088,88 @@ CREATE TABLE IF NOT EXISTS Nrd531Apl (
     AplTxt TEXT,
     AplApg TEXT,
     AplFbe TEXT,
-    AplSts INTEGER,
-    AplSis INTEGER,
-    AplApr INTEGER,
-    AplAaf INTEGER,
+    AplSts INTEGER
+        CONSTRAINT "AplSts must be an integer of 16 bits"
+        CHECK (AplSts IS NULL OR typeof(AplSts) = 'integer'
+               AND AplSts BETWEEN -32768 AND 32767),
+    AplSis INTEGER
+        CONSTRAINT "AplSis must be an integer of 16 bits"
+        CHECK (AplSis IS NULL OR typeof(AplSis) = 'integer'
+               AND AplSis BETWEEN -32768 AND 32767),
+    AplApr INTEGER
+        CONSTRAINT "AplApr must be an integer of 32 bits"
+        CHECK (AplApr IS NULL OR typeof(AplApr) = 'integer'
+               AND AplApr BETWEEN -2147483648 AND 2147483647),
+    AplAaf INTEGER
+        CONSTRAINT "AplAaf must be an integer of 32 bits"
+        CHECK (AplAaf IS NULL OR typeof(AplAaf) = 'integer'
+               AND AplAaf BETWEEN -2147483648 AND 2147483647),
     AplUbg TEXT,
     AplUdt TEXT -- date
         CONSTRAINT "AplUdt must be a date YYYY-MM-DD HH:MM:SS"
         CHECK (AplUdt IS datetime(julianday(AplUdt)) AND AplUdt >= '0001'),
-    AplTag INTEGER,
-    AplVrf REAL,
-    AplRsp REAL,
-    AplRsi REAL,
-    AplAfp REAL,
-    AplAfi REAL,
-    AplPau REAL,
-    AplUnt REAL,
-    AplIak REAL,
-    AplAvt INTEGER,
-    AplKap REAL,
-    AplAvr REAL,
-    AplAvp REAL,
+    AplTag INTEGER
+        CONSTRAINT "AplTag must be an integer of 32 bits"
+        CHECK (AplTag IS NULL OR typeof(AplTag) = 'integer'
+               AND AplTag BETWEEN -2147483648 AND 2147483647),
+    AplVrf REAL
+        CONSTRAINT "AplVrf must be a number"
+        CHECK (AplVrf IS NULL OR typeof(AplVrf) = 'real'),
+    AplRsp REAL
+        CONSTRAINT "AplRsp must be a number"
+        CHECK (AplRsp IS NULL OR typeof(AplRsp) = 'real'),
+    AplRsi REAL
+        CONSTRAINT "AplRsi must be a number"
+        CHECK (AplRsi IS NULL OR typeof(AplRsi) = 'real'),
+    AplAfp REAL
+        CONSTRAINT "AplAfp must be a number"
+        CHECK (AplAfp IS NULL OR typeof(AplAfp) = 'real'),
+    AplAfi REAL
+        CONSTRAINT "AplAfi must be a number"
+        CHECK (AplAfi IS NULL OR typeof(AplAfi) = 'real'),
+    AplPau REAL
+        CONSTRAINT "AplPau must be a number"
+        CHECK (AplPau IS NULL OR typeof(AplPau) = 'real'),
+    AplUnt REAL
+        CONSTRAINT "AplUnt must be a number"
+        CHECK (AplUnt IS NULL OR typeof(AplUnt) = 'real'),
+    AplIak REAL
+        CONSTRAINT "AplIak must be a number"
+        CHECK (AplIak IS NULL OR typeof(AplIak) = 'real'),
+    AplAvt INTEGER
+        CONSTRAINT "AplAvt must be an integer of 32 bits"
+        CHECK (AplAvt IS NULL OR typeof(AplAvt) = 'integer'
+               AND AplAvt BETWEEN -2147483648 AND 2147483647),
+    AplKap REAL
+        CONSTRAINT "AplKap must be a number"
+        CHECK (AplKap IS NULL OR typeof(AplKap) = 'real'),
+    AplAvr REAL
+        CONSTRAINT "AplAvr must be a number"
+        CHECK (AplAvr IS NULL OR typeof(AplAvr) = 'real'),
+    AplAvp REAL
+        CONSTRAINT "AplAvp must be a number"
+        CHECK (AplAvp IS NULL OR typeof(AplAvp) = 'real'),
     AplSt1 TEXT,
     AplSt2 TEXT,
     AplSt3 TEXT,
-    AplSf1 REAL,
-    AplSf2 REAL,
-    AplSf3 REAL,
+    AplSf1 REAL
+        CONSTRAINT "AplSf1 must be a number"
+        CHECK (AplSf1 IS NULL OR typeof(AplSf1) = 'real'),
+    AplSf2 REAL
+        CONSTRAINT "AplSf2 must be a number"
+        CHECK (AplSf2 IS NULL OR typeof(AplSf2) = 'real'),
+    AplSf3 REAL
+        CONSTRAINT "AplSf3 must be a number"
+        CHECK (AplSf3 IS NULL OR typeof(AplSf3) = 'real'),
     AplZf1 TEXT,
     AplZf2 TEXT,
     AplZf3 TEXT,
     AplDna TEXT,
     AplDwn TEXT,
-    AplSta INTEGER,
+    AplSta INTEGER
+        CONSTRAINT "AplSta must be an integer of 16 bits"
+        CHECK (AplSta IS NULL OR typeof(AplSta) = 'integer'
+               AND AplSta BETWEEN -32768 AND 32767),
     AplDat TEXT -- date
         CONSTRAINT "AplDat must be a date YYYY-MM-DD HH:MM:SS"
         CHECK (AplDat IS datetime(julianday(AplDat)) AND AplDat >= '0001'),
@@ -722,25 +1180,44 @@ CREATE TABLE IF NOT EXISTS Nrd531Apl (
 -- Ubg rows (interruption reasons).
 CREATE TABLE IF NOT EXISTS Nrd521Ubg (
     UbgUbg TEXT NOT NULL,
-    UbgKnz INTEGER,
+    UbgKnz INTEGER
+        CONSTRAINT "UbgKnz must be an integer of 32 bits"
+        CHECK (UbgKnz IS NULL OR typeof(UbgKnz) = 'integer'
+               AND UbgKnz BETWEEN -2147483648 AND 2147483647),
     UbgFbe TEXT,
     UbgBez TEXT,
     UbgTxt TEXT,
     UbgZf1 TEXT,
     UbgZf2 TEXT,
     UbgZf3 TEXT,
-    UbgAst INTEGER,
-    UbgRst REAL,
-    UbgAsf REAL,
+    UbgAst INTEGER
+        CONSTRAINT "UbgAst must be an integer of 32 bits"
+        CHECK (UbgAst IS NULL OR typeof(UbgAst) = 'integer'
+               AND UbgAst BETWEEN -2147483648 AND 2147483647),
+    UbgRst REAL
+        CONSTRAINT "UbgRst must be a number"
+        CHECK (UbgRst IS NULL OR typeof(UbgRst) = 'real'),
+    UbgAsf REAL
+        CONSTRAINT "UbgAsf must be a number"
+        CHECK (UbgAsf IS NULL OR typeof(UbgAsf) = 'real'),
     UbgSt1 TEXT,
     UbgSt2 TEXT,
     UbgSt3 TEXT,
-    UbgSf1 REAL,
-    UbgSf2 REAL,
-    UbgSf3 REAL,
+    UbgSf1 REAL
+        CONSTRAINT "UbgSf1 must be a number"
+        CHECK (UbgSf1 IS NULL OR typeof(UbgSf1) = 'real'),
+    UbgSf2 REAL
+        CONSTRAINT "UbgSf2 must be a number"
+        CHECK (UbgSf2 IS NULL OR typeof(UbgSf2) = 'real'),
+    UbgSf3 REAL
+        CONSTRAINT "UbgSf3 must be a number"
+        CHECK (UbgSf3 IS NULL OR typeof(UbgSf3) = 'real'),
     UbgDna TEXT,
     UbgDwn TEXT,
-    UbgSta INTEGER,
+    UbgSta INTEGER
+        CONSTRAINT "UbgSta must be an integer of 16 bits"
+        CHECK (UbgSta IS NULL OR typeof(UbgSta) = 'integer'
+               AND UbgSta BETWEEN -32768 AND 32767),
     UbgDat TEXT -- date
         CONSTRAINT "UbgDat must be a date YYYY-MM-DD HH:MM:SS"
         CHECK (UbgDat IS datetime(julianday(UbgDat)) AND UbgDat >= '0001'),
@@ -757,32 +1234,56 @@ CREATE TABLE IF NOT EXISTS Nrd510Prv (
     PrvGbi TEXT -- date
         CONSTRAINT "PrvGbi must be a date YYYY-MM-DD HH:MM:SS"
         CHECK (PrvGbi IS datetime(julianday(PrvGbi)) AND PrvGbi >= '0001'),
-    PrvBer INTEGER,
+    PrvBer INTEGER
+        CONSTRAINT "PrvBer must be an integer of 32 bits"
+        CHECK (PrvBer IS NULL OR typeof(PrvBer) = 'integer'
+               AND PrvBer BETWEEN -2147483648 AND 2147483647),
     PrvKst TEXT,
     PrvFbe TEXT,
-    PrvMmb INTEGER,
+    PrvMmb INTEGER
+        CONSTRAINT "PrvMmb must be an integer of 32 bits"
+        CHECK (PrvMmb IS NULL OR typeof(PrvMmb) = 'integer'
+               AND PrvMmb BETWEEN -2147483648 AND 2147483647),
     PrvZf1 TEXT,
     PrvZf2 TEXT,
     PrvZf3 TEXT,
     PrvDna TEXT,
     PrvDwn TEXT,
-    PrvAwa INTEGER,
+    PrvAwa INTEGER
+        CONSTRAINT "PrvAwa must be an integer of 32 bits"
+        CHECK (PrvAwa IS NULL OR typeof(PrvAwa) = 'integer'
+               AND PrvAwa BETWEEN -2147483648 AND 2147483647),
     PrvAwn TEXT,
-    PrvAnw INTEGER,
+    PrvAnw INTEGER
+        CONSTRAINT "PrvAnw must be an integer of 32 bits"
+        CHECK (PrvAnw IS NULL OR typeof(PrvAnw) = 'integer'
+               AND PrvAnw BETWEEN -2147483648 AND 2147483647),
     PrvAvn TEXT -- date
         CONSTRAINT "PrvAvn must be a date YYYY-MM-DD HH:MM:SS"
         CHECK (PrvAvn IS datetime(julianday(PrvAvn)) AND PrvAvn >= '0001'),
     PrvAbi TEXT -- date
         CONSTRAINT "PrvAbi must be a date YYYY-MM-DD HH:MM:SS"
         CHECK (PrvAbi IS datetime(julianday(PrvAbi)) AND PrvAbi >= '0001'),
-    PrvApl INTEGER,
-    PrvApp INTEGER,
-    PrvSta INTEGER,
+    PrvApl INTEGER
+        CONSTRAINT "PrvApl must be an integer of 32 bits"
+        CHECK (PrvApl IS NULL OR typeof(PrvApl) = 'integer'
+               AND PrvApl BETWEEN -2147483648 AND 2147483647),
+    PrvApp INTEGER
+        CONSTRAINT "PrvApp must be an integer of 32 bits"
+        CHECK (PrvApp IS NULL OR typeof(PrvApp) = 'integer'
+               AND PrvApp BETWEEN -2147483648 AND 2147483647),
+    PrvSta INTEGER
+        CONSTRAINT "PrvSta must be an integer of 16 bits"
+        CHECK (PrvSta IS NULL OR typeof(PrvSta) = 'integer'
+               AND PrvSta BETWEEN -32768 AND 32767),
     PrvDat TEXT -- date
         CONSTRAINT "PrvDat must be a date YYYY-MM-DD HH:MM:SS"
         CHECK (PrvDat IS datetime(julianday(PrvDat)) AND PrvDat >= '0001'),
     PrvErf TEXT,
-    PrvPzm INTEGER,
+    PrvPzm INTEGER
+        CONSTRAINT "PrvPzm must be an integer of 32 bits"
+        CHECK (PrvPzm IS NULL OR typeof(PrvPzm) = 'integer'
+               AND PrvPzm BETWEEN -2147483648 AND 2147483647),
     PrvNam TEXT,
     PrvStr TEXT,
     PrvOrt TEXT,
@@ -804,7 +1305,10 @@ CREATE TABLE IF NOT EXISTS Nrd537Ksg (
     KsgZf1 TEXT,
     KsgZf2 TEXT,
     KsgZf3 TEXT,
-    KsgSta INTEGER,
+    KsgSta INTEGER
+        CONSTRAINT "KsgSta must be an integer of 16 bits"
+        CHECK (KsgSta IS NULL OR typeof(KsgSta) = 'integer'
+               AND KsgSta BETWEEN -32768 AND 32767),
     KsgDat TEXT -- date
         CONSTRAINT "KsgDat must be a date YYYY-MM-DD HH:MM:SS"
         CHECK (KsgDat IS datetime(julianday(KsgDat)) AND KsgDat >= '0001'),
@@ -816,6 +1320,9 @@ CREATE TABLE IF NOT EXISTS Nrd537Ksg (
 CREATE TABLE IF NOT EXISTS Nrd559Fbe (
     FbeFbe TEXT,
     FbeTyp INTEGER
+        CONSTRAINT "FbeTyp must be an integer of 32 bits"
+        CHECK (FbeTyp IS NULL OR typeof(FbeTyp) = 'integer'
+               AND FbeTyp BETWEEN -2147483648 AND 2147483647)
 );
 
 -- Function codes with their message codes.
@@ -824,14 +1331,29 @@ CREATE TABLE IF NOT EXISTS Nrd553Fzu (
     FzuMld TEXT,
     FzuBez TEXT,
     FzuTxt TEXT,
-    FzuArt INTEGER,
-    FzuObj INTEGER,
-    FzuUpl INTEGER,
-    FzuGen INTEGER,
+    FzuArt INTEGER
+        CONSTRAINT "FzuArt must be an integer of 32 bits"
+        CHECK (FzuArt IS NULL OR typeof(FzuArt) = 'integer'
+               AND FzuArt BETWEEN -2147483648 AND 2147483647),
+    FzuObj INTEGER
+        CONSTRAINT "FzuObj must be an integer of 32 bits"
+        CHECK (FzuObj IS NULL OR typeof(FzuObj) = 'integer'
+               AND FzuObj BETWEEN -2147483648 AND 2147483647),
+    FzuUpl INTEGER
+        CONSTRAINT "FzuUpl must be an integer of 32 bits"
+        CHECK (FzuUpl IS NULL OR typeof(FzuUpl) = 'integer'
+               AND FzuUpl BETWEEN -2147483648 AND 2147483647),
+    FzuGen INTEGER
+        CONSTRAINT "FzuGen must be an integer of 32 bits"
+        CHECK (FzuGen IS NULL OR typeof(FzuGen) = 'integer'
+               AND FzuGen BETWEEN -2147483648 AND 2147483647),
     FzuZf1 TEXT,
     FzuZf2 TEXT,
     FzuZf3 TEXT,
-    FzuSta INTEGER,
+    FzuSta INTEGER
+        CONSTRAINT "FzuSta must be an integer of 16 bits"
+        CHECK (FzuSta IS NULL OR typeof(FzuSta) = 'integer'
+               AND FzuSta BETWEEN -32768 AND 32767),
     FzuAec TEXT,
     FzuDat TEXT -- date
         CONSTRAINT "FzuDat must be a date YYYY-MM-DD HH:MM:SS"
@@ -871,7 +1393,10 @@ CREATE INDEX IF NOT EXISTS Nrd310Bsv_Pnr ON Nrd310Bsv (BsvPnr);
 -- Shift-model assignments: AemKng 2 for a work place, 1 for a work place group;
 -- AemGbi NULL means open-ended.
 CREATE TABLE IF NOT EXISTS Nrd532Aem (
-    AemKng INTEGER,
+    AemKng INTEGER
+        CONSTRAINT "AemKng must be an integer of 32 bits"
+        CHECK (AemKng IS NULL OR typeof(AemKng) = 'integer'
+               AND AemKng BETWEEN -2147483648 AND 2147483647),
     AemApg TEXT,
     AemEmo TEXT,
     AemGvo TEXT -- date
@@ -883,16 +1408,46 @@ CREATE TABLE IF NOT EXISTS Nrd532Aem (
     AemBez TEXT,
     AemTxt TEXT,
     AemKal TEXT,
-    AemLkz INTEGER,
-    AemVzt INTEGER,
-    AemEzt INTEGER,
-    AemPrz INTEGER,
-    AemAfz INTEGER,
-    AemApz INTEGER,
-    AemPrp INTEGER,
-    AemAfp INTEGER,
-    AemApp INTEGER,
+    AemLkz INTEGER
+        CONSTRAINT "AemLkz must be an integer of 32 bits"
+        CHECK (AemLkz IS NULL OR typeof(AemLkz) = 'integer'
+               AND AemLkz BETWEEN -2147483648 AND 2147483647),
+    AemVzt INTEGER
+        CONSTRAINT "AemVzt must be an integer of 32 bits"
+        CHECK (AemVzt IS NULL OR typeof(AemVzt) = 'integer'
+               AND AemVzt BETWEEN -2147483648 AND 2147483647),
+    AemEzt INTEGER
+        CONSTRAINT "AemEzt must be an integer of 32 bits"
+        CHECK (AemEzt IS NULL OR typeof(AemEzt) = 'integer'
+               AND AemEzt BETWEEN -2147483648 AND 2147483647),
+    AemPrz INTEGER
+        CONSTRAINT "AemPrz must be an integer of 32 bits"
+        CHECK (AemPrz IS NULL OR typeof(AemPrz) = 'integer'
+               AND AemPrz BETWEEN -2147483648 AND 2147483647),
+    AemAfz INTEGER
+        CONSTRAINT "AemAfz must be an integer of 32 bits"
+        CHECK (AemAfz IS NULL OR typeof(AemAfz) = 'integer'
+               AND AemAfz BETWEEN -2147483648 AND 2147483647),
+    AemApz INTEGER
+        CONSTRAINT "AemApz must be an integer of 32 bits"
+        CHECK (AemApz IS NULL OR typeof(AemApz) = 'integer'
+               AND AemApz BETWEEN -2147483648 AND 2147483647),
+    AemPrp INTEGER
+        CONSTRAINT "AemPrp must be an integer of 32 bits"
+        CHECK (AemPrp IS NULL OR typeof(AemPrp) = 'integer'
+               AND AemPrp BETWEEN -2147483648 AND 2147483647),
+    AemAfp INTEGER
+        CONSTRAINT "AemAfp must be an integer of 32 bits"
+        CHECK (AemAfp IS NULL OR typeof(AemAfp) = 'integer'
+               AND AemAfp BETWEEN -2147483648 AND 2147483647),
+    AemApp INTEGER
+        CONSTRAINT "AemApp must be an integer of 32 bits"
+        CHECK (AemApp IS NULL OR typeof(AemApp) = 'integer'
+               AND AemApp BETWEEN -2147483648 AND 2147483647),
     AemMaz INTEGER
+        CONSTRAINT "AemMaz must be an integer of 32 bits"
+        CHECK (AemMaz IS NULL OR typeof(AemMaz) = 'integer'
+               AND AemMaz BETWEEN -2147483648 AND 2147483647)
 );
 CREATE INDEX IF NOT EXISTS Nrd532Aem_ApgKng ON Nrd532Aem (AemApg, AemKng);
 
@@ -901,9 +1456,18 @@ CREATE TABLE IF NOT EXISTS Nrd533Emo (
     EmoEmo TEXT,
     EmoTtp TEXT,
     EmoTxt TEXT,
-    EmoBeg INTEGER,
-    EmoEnd INTEGER,
-    EmoArt INTEGER,
+    EmoBeg INTEGER
+        CONSTRAINT "EmoBeg must be an integer of 32 bits"
+        CHECK (EmoBeg IS NULL OR typeof(EmoBeg) = 'integer'
+               AND EmoBeg BETWEEN -2147483648 AND 2147483647),
+    EmoEnd INTEGER
+        CONSTRAINT "EmoEnd must be an integer of 32 bits"
+        CHECK (EmoEnd IS NULL OR typeof(EmoEnd) = 'integer'
+               AND EmoEnd BETWEEN -2147483648 AND 2147483647),
+    EmoArt INTEGER
+        CONSTRAINT "EmoArt must be an integer of 32 bits"
+        CHECK (EmoArt IS NULL OR typeof(EmoArt) = 'integer'
+               AND EmoArt BETWEEN -2147483648 AND 2147483647),
     EmoPmo TEXT
 );
 CREATE INDEX IF NOT EXISTS Nrd533Emo_EmoTtp ON Nrd533Emo (EmoEmo, EmoTtp);
@@ -911,12 +1475,30 @@ CREATE INDEX IF NOT EXISTS Nrd533Emo_EmoTtp ON Nrd533Emo (EmoEmo, EmoTtp);
 -- Breaks; a break whose end is less than its begin runs past midnight.
 CREATE TABLE IF NOT EXISTS Nrd535Pms (
     PmsNum TEXT,
-    PmsBeg INTEGER,
-    PmsEnd INTEGER,
-    PmsInt INTEGER,
-    PmsPse INTEGER,
-    PmsBzt INTEGER,
+    PmsBeg INTEGER
+        CONSTRAINT "PmsBeg must be an integer of 32 bits"
+        CHECK (PmsBeg IS NULL OR typeof(PmsBeg) = 'integer'
+               AND PmsBeg BETWEEN -2147483648 AND 2147483647),
+    PmsEnd INTEGER
+        CONSTRAINT "PmsEnd must be an integer of 32 bits"
+        CHECK (PmsEnd IS NULL OR typeof(PmsEnd) = 'integer'
+               AND PmsEnd BETWEEN -2147483648 AND 2147483647),
+    PmsInt INTEGER
+        CONSTRAINT "PmsInt must be an integer of 32 bits"
+        CHECK (PmsInt IS NULL OR typeof(PmsInt) = 'integer'
+               AND PmsInt BETWEEN -2147483648 AND 2147483647),
+    PmsPse INTEGER
+        CONSTRAINT "PmsPse must be an integer of 32 bits"
+        CHECK (PmsPse IS NULL OR typeof(PmsPse) = 'integer'
+               AND PmsPse BETWEEN -2147483648 AND 2147483647),
+    PmsBzt INTEGER
+        CONSTRAINT "PmsBzt must be an integer of 32 bits"
+        CHECK (PmsBzt IS NULL OR typeof(PmsBzt) = 'integer'
+               AND PmsBzt BETWEEN -2147483648 AND 2147483647),
     PmsPrz INTEGER
+        CONSTRAINT "PmsPrz must be an integer of 32 bits"
+        CHECK (PmsPrz IS NULL OR typeof(PmsPrz) = 'integer'
+               AND PmsPrz BETWEEN -2147483648 AND 2147483647)
 );
 CREATE INDEX IF NOT EXISTS Nrd535Pms_Num ON Nrd535Pms (PmsNum);
 
@@ -935,23 +1517,56 @@ CREATE INDEX IF NOT EXISTS Nrd536Pmz_Pmo ON Nrd536Pmz (PmzPmo);
 
 -- Evaluation parameters: one row per evaluation kind and validity period.
 CREATE TABLE IF NOT EXISTS Nrd591Nzp (
-    NzpAkz INTEGER NOT NULL,
+    NzpAkz INTEGER NOT NULL
+        CONSTRAINT "NzpAkz must be an integer of 32 bits"
+        CHECK (NzpAkz IS NULL OR typeof(NzpAkz) = 'integer'
+               AND NzpAkz BETWEEN -2147483648 AND 2147483647),
     NzpGvn TEXT NOT NULL -- date
         CONSTRAINT "NzpGvn must be a date YYYY-MM-DD HH:MM:SS"
         CHECK (NzpGvn IS datetime(julianday(NzpGvn)) AND NzpGvn >= '0001'),
     NzpGbi TEXT NOT NULL -- date
         CONSTRAINT "NzpGbi must be a date YYYY-MM-DD HH:MM:SS"
         CHECK (NzpGbi IS datetime(julianday(NzpGbi)) AND NzpGbi >= '0001'),
-    NzpAak INTEGER,
-    NzpAwt INTEGER,
-    NzpKjh INTEGER,
-    NzpKmn INTEGER,
-    NzpKwo INTEGER,
-    NzpKtg INTEGER,
-    NzpAan INTEGER,
-    NzpVfh INTEGER,
-    NzpNfh INTEGER,
-    NzpMrk INTEGER,
+    NzpAak INTEGER
+        CONSTRAINT "NzpAak must be an integer of 32 bits"
+        CHECK (NzpAak IS NULL OR typeof(NzpAak) = 'integer'
+               AND NzpAak BETWEEN -2147483648 AND 2147483647),
+    NzpAwt INTEGER
+        CONSTRAINT "NzpAwt must be an integer of 32 bits"
+        CHECK (NzpAwt IS NULL OR typeof(NzpAwt) = 'integer'
+               AND NzpAwt BETWEEN -2147483648 AND 2147483647),
+    NzpKjh INTEGER
+        CONSTRAINT "NzpKjh must be an integer of 32 bits"
+        CHECK (NzpKjh IS NULL OR typeof(NzpKjh) = 'integer'
+               AND NzpKjh BETWEEN -2147483648 AND 2147483647),
+    NzpKmn INTEGER
+        CONSTRAINT "NzpKmn must be an integer of 32 bits"
+        CHECK (NzpKmn IS NULL OR typeof(NzpKmn) = 'integer'
+               AND NzpKmn BETWEEN -2147483648 AND 2147483647),
+    NzpKwo INTEGER
+        CONSTRAINT "NzpKwo must be an integer of 32 bits"
+        CHECK (NzpKwo IS NULL OR typeof(NzpKwo) = 'integer'
+               AND NzpKwo BETWEEN -2147483648 AND 2147483647),
+    NzpKtg INTEGER
+        CONSTRAINT "NzpKtg must be an integer of 32 bits"
+        CHECK (NzpKtg IS NULL OR typeof(NzpKtg) = 'integer'
+               AND NzpKtg BETWEEN -2147483648 AND 2147483647),
+    NzpAan INTEGER
+        CONSTRAINT "NzpAan must be an integer of 32 bits"
+        CHECK (NzpAan IS NULL OR typeof(NzpAan) = 'integer'
+               AND NzpAan BETWEEN -2147483648 AND 2147483647),
+    NzpVfh INTEGER
+        CONSTRAINT "NzpVfh must be an integer of 32 bits"
+        CHECK (NzpVfh IS NULL OR typeof(NzpVfh) = 'integer'
+               AND NzpVfh BETWEEN -2147483648 AND 2147483647),
+    NzpNfh INTEGER
+        CONSTRAINT "NzpNfh must be an integer of 32 bits"
+        CHECK (NzpNfh IS NULL OR typeof(NzpNfh) = 'integer'
+               AND NzpNfh BETWEEN -2147483648 AND 2147483647),
+    NzpMrk INTEGER
+        CONSTRAINT "NzpMrk must be an integer of 32 bits"
+        CHECK (NzpMrk IS NULL OR typeof(NzpMrk) = 'integer'
+               AND NzpMrk BETWEEN -2147483648 AND 2147483647),
     NzpAdt TEXT -- date
         CONSTRAINT "NzpAdt must be a date YYYY-MM-DD HH:MM:SS"
         CHECK (NzpAdt IS datetime(julianday(NzpAdt)) AND NzpAdt >= '0001'),
@@ -964,12 +1579,30 @@ CREATE TABLE IF NOT EXISTS Nrd133Bak (
     BakDtm TEXT NOT NULL -- date
         CONSTRAINT "BakDtm must be a date YYYY-MM-DD HH:MM:SS"
         CHECK (BakDtm IS datetime(julianday(BakDtm)) AND BakDtm >= '0001'),
-    BakJhr INTEGER,
-    BakMon INTEGER,
-    BakTag INTEGER,
-    BakWch INTEGER,
-    BakWtg INTEGER,
-    BakJtg INTEGER,
+    BakJhr INTEGER
+        CONSTRAINT "BakJhr must be an integer of 32 bits"
+        CHECK (BakJhr IS NULL OR typeof(BakJhr) = 'integer'
+               AND BakJhr BETWEEN -2147483648 AND 2147483647),
+    BakMon INTEGER
+        CONSTRAINT "BakMon must be an integer of 32 bits"
+        CHECK (BakMon IS NULL OR typeof(BakMon) = 'integer'
+               AND BakMon BETWEEN -2147483648 AND 2147483647),
+    BakTag INTEGER
+        CONSTRAINT "BakTag must be an integer of 32 bits"
+        CHECK (BakTag IS NULL OR typeof(BakTag) = 'integer'
+               AND BakTag BETWEEN -2147483648 AND 2147483647),
+    BakWch INTEGER
+        CONSTRAINT "BakWch must be an integer of 32 bits"
+        CHECK (BakWch IS NULL OR typeof(BakWch) = 'integer'
+               AND BakWch BETWEEN -2147483648 AND 2147483647),
+    BakWtg INTEGER
+        CONSTRAINT "BakWtg must be an integer of 32 bits"
+        CHECK (BakWtg IS NULL OR typeof(BakWtg) = 'integer'
+               AND BakWtg BETWEEN -2147483648 AND 2147483647),
+    BakJtg INTEGER
+        CONSTRAINT "BakJtg must be an integer of 32 bits"
+        CHECK (BakJtg IS NULL OR typeof(BakJtg) = 'integer'
+               AND BakJtg BETWEEN -2147483648 AND 2147483647),
     PRIMARY KEY (BakDtm)
 ) WITHOUT ROWID;
 

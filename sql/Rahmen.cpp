@@ -1,5 +1,6 @@
 #include "sql/Rahmen.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <utility>
 
@@ -15,19 +16,45 @@ int32_t setzen(int32_t st)
     return st;
 }
 
-// Outputs without indicator: a NULL among them fails the fetch.
-bool nullOhneIndikator(Indikator ind, const Werte& z, std::size_t ab, std::size_t n)
+// The status of fetching one row into the fields of a record: 0, or the
+// failure of its first value that no field can take. Every integer field is
+// 32 bits wide, so an integer beyond them fails (as a count or sum may be on
+// PostgreSQL, or a value another program stored in SQLite); so does a value
+// the backend could not deliver as what its column holds (Art::Fehler); and
+// a NULL among outputs without indicator.
+int32_t zeileStatus(Indikator ind, const Werte& z, std::size_t ab, std::size_t n)
 {
-    if (ind == Indikator::Mit)
-        return false;
     for (std::size_t i = ab; i < ab + n; ++i) {
-        if (z.istNull(i))
-            return true;
+        switch (z.art(i)) {
+        case Art::Null:
+            if (ind == Indikator::Ohne)
+                return kNullOhneIndikator;
+            break;
+        case Art::Ganz: {
+            int64_t g = z.ganz(i);
+            if (g < INT32_MIN || g > INT32_MAX)
+                return kGanzzahlUeberlauf;
+            break;
+        }
+        case Art::Fehler:
+            return z.fehler(i);
+        case Art::Zahl:
+        case Art::Text:
+            break;
+        }
     }
-    return false;
+    return kOk;
 }
 
 }  // namespace
+
+int32_t Ausgabe::feld(int64_t g)
+{
+    if (g >= INT32_MIN && g <= INT32_MAX)
+        return static_cast<int32_t>(g);
+    Status().setzen(kGanzzahlUeberlauf);
+    return 0;
+}
 
 void Ausgabe::naechsterText(char* ziel, std::size_t breite)
 {
@@ -66,8 +93,9 @@ int32_t EinzelnLesen(Modul& m, const Anweisung& a, const Eingabe& e)
         return setzen(kKeineZeile);
     if (anzahl > 1)
         return setzen(kMehrAlsEineZeile);
-    if (nullOhneIndikator(a.indikator, zeilen, 0, spalten))
-        return setzen(kNullOhneIndikator);
+    int32_t wert = zeileStatus(a.indikator, zeilen, 0, spalten);
+    if (wert != kOk)
+        return setzen(wert);
     m.zeile.leeren();
     m.zeile.anhaengen(zeilen, 0, spalten);
     return setzen(kOk);
@@ -112,8 +140,9 @@ int32_t Holen(Modul& m, Cursor& c)
     if (c.naechste >= c.anzahl)
         return setzen(kKeineZeile);
     std::size_t ab = c.naechste++ * c.spalten;
-    if (nullOhneIndikator(c.indikator, c.zeilen, ab, c.spalten))
-        return setzen(kNullOhneIndikator);
+    int32_t wert = zeileStatus(c.indikator, c.zeilen, ab, c.spalten);
+    if (wert != kOk)
+        return setzen(wert);
     m.zeile.leeren();
     m.zeile.anhaengen(c.zeilen, ab, c.spalten);
     return setzen(kOk);

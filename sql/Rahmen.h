@@ -23,7 +23,11 @@
 //
 // A text crosses the module cut to its buffer's width, and arrives in a field
 // cut to the field's width; nothing is ever written past either. An empty
-// text is bound as NULL.
+// text is bound as NULL. A number arrives in its field whole or not at all:
+// a fetched row holding an integer beyond 32 bits fails with -1455, and one
+// holding a value that its column should not hold (a text in a number
+// column of SQLite) with what the backend names (-1722, -1455), before
+// anything of the row reaches a field.
 #pragma once
 
 #include <cstddef>
@@ -131,14 +135,14 @@ public:
     }
     Ausgabe& ganz(int32_t& f)
     {
-        f = da() ? static_cast<int32_t>(z_.ganz(i_)) : 0;
+        f = da() ? feld(z_.ganz(i_)) : 0;
         ++i_;
         return *this;
     }
     // A 16-bit column, sign-extended into the 32-bit field.
     Ausgabe& kurz(int32_t& f)
     {
-        f = da() ? static_cast<int16_t>(static_cast<uint16_t>(z_.ganz(i_))) : 0;
+        f = da() ? static_cast<int16_t>(static_cast<uint16_t>(feld(z_.ganz(i_)))) : 0;
         ++i_;
         return *this;
     }
@@ -159,6 +163,12 @@ private:
     // reads as NULL.
     bool da() const { return i_ < z_.anzahl(); }
     void naechsterText(char* ziel, std::size_t breite);
+    // An integer field takes 32 bits. A fetched integer always fits (its
+    // fetch refused any other); a double or text that an expression delivered
+    // may not (a sum over a double that an older SQLite file holds in an
+    // integer column): the field then gets 0 and the status area -1455, so
+    // that the run sees the failure.
+    static int32_t feld(int64_t g);
 
     const Werte& z_;
     bool ausPuffern_;

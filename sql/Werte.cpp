@@ -3,8 +3,26 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace sql {
+
+namespace {
+
+// A double cut to an integer; beyond the 64 bits the nearest of them, so
+// that no conversion is undefined (2^63 itself is the first double beyond).
+int64_t zahlGanz(double z)
+{
+    if (std::isnan(z))
+        return 0;
+    if (z >= 9223372036854775808.0)
+        return std::numeric_limits<int64_t>::max();
+    if (z < -9223372036854775808.0)
+        return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(z);
+}
+
+}  // namespace
 
 void Werte::anhaengen(const Werte& quelle, std::size_t ab, std::size_t n)
 {
@@ -24,12 +42,13 @@ int64_t Werte::ganz(std::size_t i) const
     case Art::Ganz:
         return e.ganz;
     case Art::Zahl:
-        return std::isfinite(e.zahl) ? static_cast<int64_t>(e.zahl) : 0;
+        return zahlGanz(e.zahl);
     case Art::Text: {
         std::string s(rohtext(i));
         return std::strtoll(s.c_str(), nullptr, 10);
     }
     case Art::Null:
+    case Art::Fehler:
         break;
     }
     return 0;
@@ -48,6 +67,7 @@ double Werte::zahl(std::size_t i) const
         return std::strtod(s.c_str(), nullptr);
     }
     case Art::Null:
+    case Art::Fehler:
         break;
     }
     return 0.0;
@@ -69,6 +89,7 @@ std::string_view Werte::text(std::size_t i, char* puffer) const
         return std::string_view(puffer, r.ptr - puffer);
     }
     case Art::Null:
+    case Art::Fehler:
         break;
     }
     return std::string_view();

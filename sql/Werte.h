@@ -7,6 +7,10 @@
 //
 // A list of n columns holds its rows one after another: row r, column c is
 // entry r * n + c.
+//
+// A fetched value that no field can take as what it is (a text in an integer
+// column, say: see the backends) is kept as an entry of Art::Fehler with the
+// status the fetch of its row then fails with (sql/Rahmen.cpp).
 #pragma once
 
 #include <cstddef>
@@ -17,7 +21,7 @@
 
 namespace sql {
 
-enum class Art : uint8_t { Null, Ganz, Zahl, Text };
+enum class Art : uint8_t { Null, Ganz, Zahl, Text, Fehler };
 
 class Werte {
 public:
@@ -48,6 +52,12 @@ public:
         e.zahl = z;
         eintraege_.push_back(e);
     }
+    void fehler(int32_t status)
+    {
+        Eintrag e{Art::Fehler, 0, {0}};
+        e.ganz = status;
+        eintraege_.push_back(e);
+    }
     void text(std::string_view t)
     {
         Eintrag e{Art::Text, static_cast<uint32_t>(t.size()), {0}};
@@ -63,10 +73,14 @@ public:
     std::size_t anzahl() const { return eintraege_.size(); }
     Art art(std::size_t i) const { return eintraege_[i].art; }
     bool istNull(std::size_t i) const { return eintraege_[i].art == Art::Null; }
+    // The status of an entry of Art::Fehler.
+    int32_t fehler(std::size_t i) const { return static_cast<int32_t>(eintraege_[i].ganz); }
 
     // The value as the type the caller asks for; numbers and texts convert
     // into each other as the database client converts host variables
-    // (a text that is no number reads as 0, a double into an integer is cut).
+    // (a text that is no number reads as 0, a double into an integer is cut,
+    // and one beyond the 64 bits reads as the nearest of them). An entry of
+    // Art::Fehler reads as NULL does.
     int64_t ganz(std::size_t i) const;
     double zahl(std::size_t i) const;
     // A number is formatted into `puffer` (at least 32 bytes) and returned from it.

@@ -2,6 +2,10 @@
 // single-row reads, cursors across commits, buffers, NULLs, 16-bit columns.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <string>
+
 #include "sql/Rahmen.h"
 #include "sql/Sitzung.h"
 #include "support/TestDb.h"
@@ -354,6 +358,128 @@ TEST_P(RahmenTest, DateJoins)
     }
 }
 
+// Every integer field is 32 bits: an integer beyond them fails the fetch of
+// its row, whatever delivers it (a sum here, a bigint on PostgreSQL), and
+// never arrives wrapped.
+TEST_P(RahmenTest, IntegerBeyond32BitsFailsItsFetch)
+{
+    const sql::Anweisung summe{"Probe_SummeAlle", "SELECT sum(i) FROM lza_probe",
+                               sql::Indikator::Ohne};
+    ASSERT_EQ(einfuegen(satz("a", "x", 2147483647)), 0);
+    int32_t wert = 5;
+    ASSERT_EQ(sql::ZahlLesen(P, summe, Eingabe(), wert), 0);
+    EXPECT_EQ(wert, 2147483647);
+    ASSERT_EQ(einfuegen(satz("b", "x", 1)), 0);
+    EXPECT_EQ(sql::ZahlLesen(P, summe, Eingabe(), wert), sql::kGanzzahlUeberlauf);
+    EXPECT_EQ(wert, 2147483647) << "left as it was";
+    EXPECT_EQ(sql::Status().code, sql::kGanzzahlUeberlauf);
+    ASSERT_EQ(einfuegen(satz("c", "x", -2147483647)), 0);
+    ASSERT_EQ(einfuegen(satz("d", "x", -2147483647)), 0);
+    ASSERT_EQ(einfuegen(satz("e", "x", -3)), 0);
+    EXPECT_EQ(sql::ZahlLesen(P, summe, Eingabe(), wert), sql::kGanzzahlUeberlauf)
+        << "-2147483650 is beyond them too";
+    const sql::Anweisung genau{"Probe_SummeGenau", "SELECT sum(i) FROM lza_probe WHERE k <> 'e'",
+                               sql::Indikator::Ohne};
+    ASSERT_EQ(sql::ZahlLesen(P, genau, Eingabe(), wert), 0);
+    EXPECT_EQ(wert, -2147483647 + 1);
+}
+
 LZA_BEIDE_BACKENDS(RahmenTest);
+
+// SQLite stores any value in any column of a table without CHECKs, as an
+// older file holds what another program wrote before the schema checked its
+// numbers; the probe table is such a table. A value that its field cannot
+// take fails the read of its row before anything reaches the record: an
+// integer beyond 32 bits or a double beyond them (or no number) in an integer
+// column with -1455, a text or blob in a number column with -1722. What fits
+// arrives, a double in an integer column cut as the client cuts it.
+TEST(RahmenAlteDatei, StoredNumbersThatTheirFieldCannotTakeFailTheRead)
+{
+    ASSERT_EQ(TestDb_Frisch(Backend::SQLite), "");
+    const struct {
+        const char* i;  // SQL literal for the integer column
+        const char* d;  // and for the double column
+        int32_t status;
+        int32_t gelesen;
+    } faelle[] = {
+        {"2147483647", "1.5", 0, 2147483647},
+        {"-2147483648", "1.5", 0, -2147483648},
+        {"3000000000", "1.5", sql::kGanzzahlUeberlauf, 0},
+        {"4294967297", "1.5", sql::kGanzzahlUeberlauf, 0},
+        {"-2147483649", "1.5", sql::kGanzzahlUeberlauf, 0},
+        {"1e30", "1.5", sql::kGanzzahlUeberlauf, 0},
+        {"-1e30", "1.5", sql::kGanzzahlUeberlauf, 0},
+        {"2147483648.5", "1.5", sql::kGanzzahlUeberlauf, 0},
+        {"2.5", "1.5", 0, 2},
+        {"'abc'", "1.5", sql::kZahlUngueltig, 0},
+        {"''", "1.5", sql::kZahlUngueltig, 0},
+        {"x'3132'", "1.5", sql::kZahlUngueltig, 0},
+        {"7", "'abc'", sql::kZahlUngueltig, 0},
+        {"7", "1e300", 0, 7},
+    };
+    int n = 0;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.i) + ", " + f.d);
+        std::string k = "k" + std::to_string(++n);
+        ASSERT_EQ(TestDb_Sql(std::string("INSERT INTO lza_probe (k, t, i, d) VALUES (?, 'x', ") + f.i + ", " +
+                                 f.d + ")",
+                             {k}),
+                  0);
+        ProbeSatz g = satz(k.c_str(), "alt", 99);
+        EXPECT_EQ(lesen(g), f.status);
+        EXPECT_EQ(g.i, f.status == 0 ? f.gelesen : 99);
+        EXPECT_STREQ(g.t, f.status == 0 ? "x" : "alt");
+    }
+
+    // A cursor delivers the rows before and after the one that fails.
+    TestDb_Sql("DELETE FROM lza_probe");
+    for (const char* z : {"('a', 1)", "('b', 3000000000)", "('c', 2)"})
+        ASSERT_EQ(TestDb_Sql(std::string("INSERT INTO lza_probe (k, i) VALUES ") + z), 0);
+    sql::Cursor c;
+    Eingabe e;
+    e.ganz(0);
+    ASSERT_EQ(sql::Oeffnen(c, kAlle, e), 0);
+    ProbeSatz r{};
+    ASSERT_EQ(sql::Holen(P, c), 0);
+    kopieren(r);
+    EXPECT_STREQ(r.k, "a");
+    EXPECT_EQ(sql::Holen(P, c), sql::kGanzzahlUeberlauf);
+    ASSERT_EQ(sql::Holen(P, c), 0);
+    kopieren(r);
+    EXPECT_STREQ(r.k, "c");
+    EXPECT_EQ(r.i, 2);
+    EXPECT_EQ(sql::Holen(P, c), sql::kKeineZeile);
+    sql::Schliessen(c);
+
+    // A sum over a double that an integer column holds is a double again,
+    // which no fetch can tell from the sum of a double column: the integer
+    // field that takes it gets 0, and the status area the failure, which
+    // keeps the object's marker.
+    TestDb_Sql("DELETE FROM lza_probe");
+    ASSERT_EQ(TestDb_Sql("INSERT INTO lza_probe (k, i) VALUES ('a', 3000000000.5)"), 0);
+    const sql::Anweisung summe{"Probe_SummeAlle", "SELECT sum(i) FROM lza_probe", sql::Indikator::Ohne};
+    sql::Status() = sql::Statusbereich{};
+    int32_t wert = 5;
+    ASSERT_EQ(sql::ZahlLesen(P, summe, Eingabe(), wert), 0);
+    EXPECT_EQ(wert, 0);
+    EXPECT_EQ(sql::Status().ersterFehler, sql::kGanzzahlUeberlauf);
+}
+
+// No conversion of a double into an integer is undefined, however large.
+TEST(Werte, DoublesBeyond64BitsConvertToTheNearest)
+{
+    sql::Werte w;
+    w.zahl(1e30);
+    w.zahl(-1e30);
+    w.zahl(9223372036854775808.0);
+    w.zahl(std::nan(""));
+    w.zahl(-7.9);
+    const sql::Werte& l = w;
+    EXPECT_EQ(l.ganz(0), INT64_MAX);
+    EXPECT_EQ(l.ganz(1), INT64_MIN);
+    EXPECT_EQ(l.ganz(2), INT64_MAX);
+    EXPECT_EQ(l.ganz(3), 0);
+    EXPECT_EQ(l.ganz(4), -7);
+}
 
 }  // namespace

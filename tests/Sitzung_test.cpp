@@ -2,10 +2,14 @@
 // transactions, the status mapping, and connecting.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <thread>
 
 #include "db/DbDb.h"
 #include "sql/Sitzung.h"
@@ -553,5 +557,95 @@ TEST_P(SitzungTest, TextsCompareInByteOrderWithTrailingBlanks)
 }
 
 LZA_BEIDE_BACKENDS(SitzungTest);
+
+// A file in rollback-journal mode, as files were made before the schema set
+// WAL, with a write transaction of another program open on it until
+// `freigeben` (nullptr: the end of the test).
+class SqliteJournalDatei : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(TestDb_Frisch(Backend::SQLite), "");
+        zugang = TestDb_Zugang(Backend::SQLite);
+        pfad = TestDb_SqlitePfad() + ".journal.db";
+        std::filesystem::remove(pfad);
+        sqlite3* neu = nullptr;
+        ASSERT_EQ(sqlite3_open(pfad.c_str(), &neu), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(neu, "PRAGMA journal_mode=DELETE; CREATE TABLE t (x)", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(neu);
+        ASSERT_EQ(sqlite3_open(pfad.c_str(), &anderer), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(anderer, "BEGIN IMMEDIATE; INSERT INTO t VALUES (1)", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+    }
+    void TearDown() override
+    {
+        if (freigabe.joinable())
+            freigabe.join();
+        sqlite3_close_v2(anderer);
+        ::unsetenv(sql::kSperrzeitVariable);
+        sql::Trennen();
+        for (const char* neben : {"", "-wal", "-shm", "-journal"})
+            std::filesystem::remove(pfad + neben);
+    }
+    void freigebenNach(std::chrono::milliseconds warten)
+    {
+        freigabe = std::thread([this, warten] {
+            std::this_thread::sleep_for(warten);
+            sqlite3_exec(anderer, "COMMIT", nullptr, nullptr, nullptr);
+        });
+    }
+    std::string journal()
+    {
+        return TestDb_Wert("PRAGMA journal_mode");
+    }
+
+    TestDbZugang zugang;
+    std::string pfad;
+    sqlite3* anderer = nullptr;
+    std::thread freigabe;
+};
+
+// The first connect switches the file to WAL, which needs the file to itself:
+// it waits for the other program's write as long as the lock bound allows.
+TEST_F(SqliteJournalDatei, FirstConnectWaitsForTheSwitchWithinTheLockBound)
+{
+    ::setenv(sql::kSperrzeitVariable, "10", 1);
+    freigebenNach(std::chrono::milliseconds(300));
+    ASSERT_EQ(sql::Verbinden(zugang.login, zugang.passwort, "sqlite:" + pfad), 0);
+    EXPECT_EQ(journal(), "wal");
+    EXPECT_EQ(TestDb_Wert("SELECT count(*) FROM t"), "1");
+}
+
+TEST_F(SqliteJournalDatei, FirstConnectFailsWithMinus54OnceTheBoundHasPassed)
+{
+    ::setenv(sql::kSperrzeitVariable, "1", 1);
+    auto beginn = std::chrono::steady_clock::now();
+    EXPECT_EQ(sql::Verbinden(zugang.login, zugang.passwort, "sqlite:" + pfad), sql::kZeitueberschreitung);
+    EXPECT_GE(std::chrono::steady_clock::now() - beginn, std::chrono::milliseconds(1000));
+    EXPECT_EQ(sql::Aktuell(), nullptr);
+}
+
+// A file made with the schema is in WAL from the start: its first connect
+// does not need the file to itself.
+TEST(SqliteSchemaDatei, IsWalFromItsCreation)
+{
+    ASSERT_EQ(TestDb_Frisch(Backend::SQLite), "");
+    TestDbZugang zugang = TestDb_Zugang(Backend::SQLite);
+    std::string pfad = TestDb_SqlitePfad() + ".schema.db";
+    std::string befehl = "sqlite3 -batch '" + pfad + "' < '" LZA_SOURCE_DIR "/schema/sqlite.sql' >/dev/null";
+    ASSERT_EQ(std::system(befehl.c_str()), 0);
+    sqlite3* anderer = nullptr;
+    ASSERT_EQ(sqlite3_open(pfad.c_str(), &anderer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(anderer, "BEGIN IMMEDIATE; DELETE FROM Nrd559Fbe", nullptr, nullptr, nullptr), SQLITE_OK);
+    ::setenv(sql::kSperrzeitVariable, "1", 1);
+    EXPECT_EQ(sql::Verbinden(zugang.login, zugang.passwort, "sqlite:" + pfad), 0);
+    EXPECT_EQ(TestDb_Wert("PRAGMA journal_mode"), "wal");
+    sqlite3_close_v2(anderer);
+    ::unsetenv(sql::kSperrzeitVariable);
+    sql::Trennen();
+    for (const char* neben : {"", "-wal", "-shm"})
+        std::filesystem::remove(pfad + neben);
+}
 
 }  // namespace

@@ -652,15 +652,10 @@ TEST(SqliteDatumsspalten, HoldOnlyWhatATimestampHolds)
     }
     EXPECT_EQ(TestDb_Wert("SELECT count(*) FROM Nrd560Mel"), "4");
 
-    std::string befehl = "sqlite3 -batch '" + TestDb_SqlitePfad() +
-                         "' \"INSERT INTO Nrd133Kal (KalNum, KalDtm) VALUES ('K1', '2024-06-11')\" 2>&1";
-    FILE* p = ::popen(befehl.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string aus;
-    char puffer[256];
-    while (std::fgets(puffer, sizeof puffer, p))
-        aus += puffer;
-    EXPECT_NE(::pclose(p), 0);
+    bool erfolg = true;
+    std::string aus =
+        TestDb_Sqlite3Shell("INSERT INTO Nrd133Kal (KalNum, KalDtm) VALUES ('K1', '2024-06-11')", &erfolg);
+    EXPECT_FALSE(erfolg);
     EXPECT_NE(aus.find("CHECK constraint failed: KalDtm must be a date YYYY-MM-DD HH:MM:SS"),
               std::string::npos)
         << aus;

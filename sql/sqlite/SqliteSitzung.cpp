@@ -33,12 +33,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <memory>
 #include <string>
-#include <thread>
+#include <vector>
 
+#include "sql/Dateisperre.h"
 #include "sql/Sitzung.h"
 #include "sql/Status.h"
 #include "sql/sqlite/SqliteFehler.h"
@@ -47,6 +47,9 @@
 namespace sql {
 
 namespace {
+
+// The pause between two tries of a lock that another process holds.
+constexpr int32_t kPauseMs = 10;
 
 class SqliteSitzung final : public Sitzung {
 public:
@@ -100,20 +103,12 @@ protected:
             ++sperren_;
             return kOk;
         }
-        auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(warteMs_);
-        for (;;) {
-            if (::flock(datei_, LOCK_EX | LOCK_NB) == 0) {
-                ++sperren_;
-                return kOk;
-            }
-            if (errno == EINTR)
-                continue;
-            if (errno != EWOULDBLOCK)
-                return kInternerFehler;
-            if (std::chrono::steady_clock::now() >= ende)
-                return kZeitueberschreitung;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        int fehler = Datei_Sperren(datei_, warteMs_, kPauseMs);
+        if (fehler == 0) {
+            ++sperren_;
+            return kOk;
         }
+        return fehler == EWOULDBLOCK ? kZeitueberschreitung : kInternerFehler;
     }
 
     int32_t sperreGeben(int64_t) override
@@ -149,6 +144,7 @@ protected:
         if (spalten)
             *spalten = static_cast<std::size_t>(n);
         int rc;
+        spalten_.clear();
         while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
             if (zeilen)
                 zeileAnhaengen(s, n, *zeilen);
@@ -210,6 +206,8 @@ private:
                 rc = sqlite3_bind_text(s, k, t.data(), static_cast<int>(t.size()), SQLITE_STATIC);
                 break;
             }
+            case Art::Fehler:
+                return kNichtAlleGebunden;
             }
             if (rc != SQLITE_OK)
                 return Sqlite_Status(db_, rc);
@@ -217,9 +215,38 @@ private:
         return kOk;
     }
 
-    static void zeileAnhaengen(sqlite3_stmt* s, int n, Werte& zeilen)
+    // What a result column holds as the schema declares it: an integer or a
+    // double column (INTEGER, REAL), or anything else (TEXT, an expression).
+    enum class Spalte : uint8_t { Frei, Ganz, Zahl };
+
+    static Spalte spalte(sqlite3_stmt* s, int c)
     {
+        const char* typ = sqlite3_column_decltype(s, c);
+        if (!typ)
+            return Spalte::Frei;
+        // SQLite's own rule of type names, as far as the schema uses them
+        auto hat = [typ](const char* teil) { return sqlite3_strlike(teil, typ, 0) == 0; };
+        if (hat("%INT%"))
+            return Spalte::Ganz;
+        if (hat("%REAL%") || hat("%FLOA%") || hat("%DOUB%"))
+            return Spalte::Zahl;
+        return Spalte::Frei;
+    }
+
+    // A row of an older file, written before the schema checked its numbers,
+    // may hold what the PostgreSQL column could not: a text or blob in a
+    // number column fails the row's fetch with -1722, a double in an integer
+    // column beyond its 32 bits (or no number at all) with -1455. A double
+    // within them reads as a double, which an integer field takes cut.
+    void zeileAnhaengen(sqlite3_stmt* s, int n, Werte& zeilen)
+    {
+        if (spalten_.size() != static_cast<std::size_t>(n)) {
+            spalten_.resize(static_cast<std::size_t>(n));
+            for (int c = 0; c < n; ++c)
+                spalten_[static_cast<std::size_t>(c)] = spalte(s, c);
+        }
         for (int c = 0; c < n; ++c) {
+            Spalte art = spalten_[static_cast<std::size_t>(c)];
             switch (sqlite3_column_type(s, c)) {
             case SQLITE_NULL:
                 zeilen.null();
@@ -227,10 +254,19 @@ private:
             case SQLITE_INTEGER:
                 zeilen.ganz(sqlite3_column_int64(s, c));
                 break;
-            case SQLITE_FLOAT:
-                zeilen.zahl(sqlite3_column_double(s, c));
+            case SQLITE_FLOAT: {
+                double z = sqlite3_column_double(s, c);
+                if (art == Spalte::Ganz && !(z > -2147483649.0 && z < 2147483648.0))
+                    zeilen.fehler(kGanzzahlUeberlauf);
+                else
+                    zeilen.zahl(z);
                 break;
+            }
             default: {
+                if (art != Spalte::Frei) {
+                    zeilen.fehler(kZahlUngueltig);
+                    break;
+                }
                 const unsigned char* t = sqlite3_column_text(s, c);
                 int len = sqlite3_column_bytes(s, c);
                 zeilen.text(std::string_view(reinterpret_cast<const char*>(t),
@@ -245,6 +281,7 @@ private:
     int datei_;        // the database file, for the session lock
     int32_t warteMs_;  // the lock bound
     int sperren_ = 0;  // locks taken and not yet given back
+    std::vector<Spalte> spalten_;  // of the statement running now, from its first row
     Vorbereitete<Vorbereitet> cache_;
 };
 
@@ -312,9 +349,18 @@ int32_t SqliteOeffnen(std::string_view pfad, std::unique_ptr<Sitzung>& s)
         sqlite3_close_v2(db);
         return st;
     };
-    // The first statement reads the file: a file that is no database fails here.
-    rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr,
-                      nullptr);
+    // The first statement reads the file: a file that is no database fails
+    // here. Switching a file in rollback-journal mode to WAL needs the file to
+    // itself, and SQLite does not wait for that while another connection
+    // writes (the busy timeout is not asked): the switch is tried again,
+    // within the lock bound as every other wait. A file in WAL already, as
+    // schema/sqlite.sql makes it, waits only as a read does.
+    Sperre_Warten(warteMs, kPauseMs, [&] {
+        rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        return (rc & 0xff) != SQLITE_BUSY;
+    });
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         return fehlschlag(rc);
     rc = Sqlite_FunktionenAnmelden(db);

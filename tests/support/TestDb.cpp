@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -355,4 +356,20 @@ TestRegel::~TestRegel()
 {
     TestDb_Sql(b_ == Backend::SQLite ? "DROP TRIGGER IF EXISTS " + name_
                                      : "DROP FUNCTION IF EXISTS " + name_ + "() CASCADE");
+}
+
+std::string TestDb_Sqlite3Shell(const std::string& sql, bool* erfolg)
+{
+    std::string befehl = "sqlite3 -batch '" + g_sqlitePfad + "' \"" + sql + "\" 2>&1";
+    std::string aus;
+    FILE* p = ::popen(befehl.c_str(), "r");
+    if (!p) {
+        *erfolg = false;
+        return "cannot start sqlite3";
+    }
+    char puffer[256];
+    while (std::fgets(puffer, sizeof puffer, p))
+        aus += puffer;
+    *erfolg = ::pclose(p) == 0;
+    return aus;
 }

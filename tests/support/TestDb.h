@@ -99,6 +99,10 @@ private:
     Backend b_;
     std::string name_;
 };
+// Runs one statement with the plain sqlite3 shell on the SQLite test file,
+// as a person at the shell would; returns what the shell printed (standard
+// error too) and sets *erfolg to whether it ended without error.
+std::string TestDb_Sqlite3Shell(const std::string& sql, bool* erfolg);
 
 // Instantiates a value-parameterised suite for both backends.
 #define LZA_BEIDE_BACKENDS(suite)                                                            \
