@@ -27,6 +27,7 @@
 #include <type_traits>
 
 #include "sql/Rahmen.h"
+#include "sql/Status.h"
 
 // The failure rule of the reads that leave the record as it was.
 struct Db_Bleibt {
@@ -36,15 +37,29 @@ struct Db_Bleibt {
     }
 };
 
+// A fetched value that its field cannot take (sql::Ausgabe::fehler) fails the
+// read as the fetch would have: its status is returned and the failure rule
+// applied, so that no caller goes on with a made-up 0.
 template <class Satz, class Kopie, class Fehlt = Db_Bleibt>
 int32_t Db_Kopieren(int32_t status, sql::Ausgabe aus, Satz& r, Kopie&& kopie, Fehlt&& fehlt = {})
 {
-    if constexpr (std::is_invocable_v<Kopie&, Satz&, int32_t>)
-        kopie(r, status);  // a FetchCopy routine
-    else if (status == sql::kOk)
+    if constexpr (std::is_invocable_v<Kopie&, Satz&, int32_t>) {
+        // a FetchCopy routine: its own step applies the failure rule and
+        // leaves the failure in the status area
+        int32_t vorher = sql::Status().code;
+        kopie(r, status);
+        int32_t nachher = sql::Status().code;
+        if (status == sql::kOk && nachher == sql::kGanzzahlUeberlauf && vorher != nachher)
+            status = nachher;
+    } else if (status == sql::kOk) {
         kopie(aus, r);
-    else
+        if (aus.fehler() != sql::kOk) {
+            status = aus.fehler();
+            fehlt(r);
+        }
+    } else {
         fehlt(r);
+    }
     return status;
 }
 

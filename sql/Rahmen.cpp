@@ -52,6 +52,19 @@ int32_t Ausgabe::feld(int64_t g)
 {
     if (g >= INT32_MIN && g <= INT32_MAX)
         return static_cast<int32_t>(g);
+    return ueberlauf();
+}
+
+int32_t Ausgabe::kurzFeld(int64_t g)
+{
+    if (g >= INT16_MIN && g <= INT16_MAX)
+        return static_cast<int32_t>(g);
+    return ueberlauf();
+}
+
+int32_t Ausgabe::ueberlauf()
+{
+    fehler_ = kGanzzahlUeberlauf;
     Status().setzen(kGanzzahlUeberlauf);
     return 0;
 }
@@ -104,8 +117,14 @@ int32_t EinzelnLesen(Modul& m, const Anweisung& a, const Eingabe& e)
 int32_t ZahlLesen(Modul& m, const Anweisung& a, const Eingabe& e, int32_t& wert)
 {
     int32_t st = EinzelnLesen(m, a, e);
-    if (st == kOk)
-        Ausgabe(m.zeile).ganz(wert);
+    if (st != kOk)
+        return st;
+    Ausgabe aus(m.zeile);
+    int32_t w = 0;
+    aus.ganz(w);
+    if (aus.fehler() != kOk)
+        return aus.fehler();
+    wert = w;
     return st;
 }
 

@@ -139,10 +139,12 @@ public:
         ++i_;
         return *this;
     }
-    // A 16-bit column, sign-extended into the 32-bit field.
+    // A 16-bit column. A value beyond 16 bits (an older SQLite file, whose
+    // column takes any integer) is no value of the field: it gets 0, as for
+    // feld below.
     Ausgabe& kurz(int32_t& f)
     {
-        f = da() ? static_cast<int16_t>(static_cast<uint16_t>(feld(z_.ganz(i_)))) : 0;
+        f = da() ? kurzFeld(z_.ganz(i_)) : 0;
         ++i_;
         return *this;
     }
@@ -158,6 +160,10 @@ public:
         return *this;
     }
 
+    // The failure of the copy: 0, or -1455 when a value did not fit its
+    // field. A read whose copy failed fails with it (Db_Kopieren).
+    int32_t fehler() const { return fehler_; }
+
 private:
     // A column the row does not have (the buffers of another statement's row)
     // reads as NULL.
@@ -168,11 +174,14 @@ private:
     // may not (a sum over a double that an older SQLite file holds in an
     // integer column): the field then gets 0 and the status area -1455, so
     // that the run sees the failure.
-    static int32_t feld(int64_t g);
+    int32_t feld(int64_t g);
+    int32_t kurzFeld(int64_t g);
+    int32_t ueberlauf();
 
     const Werte& z_;
     bool ausPuffern_;
     std::size_t i_ = 0;
+    int32_t fehler_ = 0;
 };
 
 // The output buffers of a module: the row its last successful fetch

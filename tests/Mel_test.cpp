@@ -189,6 +189,30 @@ TEST_P(MelTest, MelFnrTravelsAsSixteenBits)
     }
 }
 
+// A value beyond 16 bits that an older SQLite file holds (its column took
+// any integer) is no MelFnr: the read fails, by key and by cursor, and the
+// read's failure rule applies instead of a wrapped value.
+TEST_P(MelTest, StoredMelFnrBeyondSixteenBitsFailsTheRead)
+{
+    if (GetParam() != Backend::SQLite)
+        GTEST_SKIP() << "a PostgreSQL smallint holds no such value";
+    ASSERT_EQ(Mel_PKeyIns(voll(6, 1)), 0);
+    ASSERT_EQ(TestDb_Sql("PRAGMA ignore_check_constraints = 1"), 0);
+    ASSERT_EQ(TestDb_Sql("UPDATE Nrd560Mel SET MelFnr = 40000"), 0);
+    ASSERT_EQ(TestDb_Sql("PRAGMA ignore_check_constraints = 0"), 0);
+
+    MelSatz r = nurSchluessel(6, 1);
+    EXPECT_EQ(Mel_PKeyReadk(r), sql::kGanzzahlUeberlauf);
+    EXPECT_EQ(r.KeyBnr, 0) << "the failure rule of the read, not a half-copied row";
+    EXPECT_NE(r.MelFnr, -25536);
+
+    ASSERT_EQ(Mel_Bnr_Open(6), 0);
+    MelSatz c = nurSchluessel(6, 1);
+    EXPECT_EQ(Mel_Bnr_Read(c), sql::kGanzzahlUeberlauf);
+    EXPECT_NE(c.MelFnr, -25536);
+    Mel_Bnr_Close();
+}
+
 TEST_P(MelTest, EmptyTextsAreStoredAsNullAndReadBackEmpty)
 {
     MelSatz r = voll(2, 1);

@@ -452,16 +452,16 @@ TEST(RahmenAlteDatei, StoredNumbersThatTheirFieldCannotTakeFailTheRead)
     sql::Schliessen(c);
 
     // A sum over a double that an integer column holds is a double again,
-    // which no fetch can tell from the sum of a double column: the integer
-    // field that takes it gets 0, and the status area the failure, which
-    // keeps the object's marker.
+    // which no fetch can tell from the sum of a double column: the copy into
+    // the integer field fails the read, and the status area keeps the
+    // failure, which keeps the object's marker.
     TestDb_Sql("DELETE FROM lza_probe");
     ASSERT_EQ(TestDb_Sql("INSERT INTO lza_probe (k, i) VALUES ('a', 3000000000.5)"), 0);
     const sql::Anweisung summe{"Probe_SummeAlle", "SELECT sum(i) FROM lza_probe", sql::Indikator::Ohne};
     sql::Status() = sql::Statusbereich{};
     int32_t wert = 5;
-    ASSERT_EQ(sql::ZahlLesen(P, summe, Eingabe(), wert), 0);
-    EXPECT_EQ(wert, 0);
+    EXPECT_EQ(sql::ZahlLesen(P, summe, Eingabe(), wert), sql::kGanzzahlUeberlauf);
+    EXPECT_EQ(wert, 5);
     EXPECT_EQ(sql::Status().ersterFehler, sql::kGanzzahlUeberlauf);
 }
 
