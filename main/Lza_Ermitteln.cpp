@@ -136,24 +136,33 @@ int32_t Lza_Verarbeiten(int argc, const char* const* argv)
     Text_Setzen(g_Fuenfter, argv[5]);
     Text_Setzen(g_Datumsgrenze, "19800101");
     int sperre = laufSperren();
-    Nzm_ArtenLesen();
-    if (std::strcmp(g_AuftragVon, "000000000000") == 0 && std::strcmp(g_AuftragBis, "000000000000") == 0)
-        Lza_MerkerErmitteln();
-    else
-        Lza_BereichErmitteln();
+    // Every evaluation depends on the switches: without them the run would
+    // write records of the wrong kinds and leave others stale.
+    if (Nzm_ArtenLesen() == 0) {
+        if (std::strcmp(g_AuftragVon, "000000000000") == 0 && std::strcmp(g_AuftragBis, "000000000000") == 0)
+            Lza_MerkerErmitteln();
+        else
+            Lza_BereichErmitteln();
+    }
     laufFreigeben(sperre);
     return 0;
 }
 
-void Nzm_ArtenLesen()
+int32_t Nzm_ArtenLesen()
 {
     std::memset(Nzm_ArtAktiv, 0, sizeof Nzm_ArtAktiv);
     std::memset(Nzm_ArtMrk, 0, sizeof Nzm_ArtMrk);
     for (int32_t art : {1, 2, 3, 4, 7, 5, 9}) {
         NzpSatz p{};
         p.NzpAkz = art;
-        if (Nzp_PKeyReadk(p) != 0)
-            continue;  // the kind counts as switched off
+        int32_t st = Nzp_PKeyReadk(p);
+        if (st < 0) {
+            // Not knowing a switch is not the same as its being off.
+            Lza_Melden("Nzm_ArtenLesen", "Nzp_PKeyReadk", st);
+            return st;
+        }
+        if (st != 0)
+            continue;  // no row valid today: the kind counts as switched off
         for (int i = 0; i < 7; ++i) {
             if (kNzmArten[i] == art) {
                 Nzm_ArtAktiv[i] = p.NzpAak == 1 ? 1 : 0;
@@ -161,6 +170,7 @@ void Nzm_ArtenLesen()
             }
         }
     }
+    return 0;
 }
 
 void Lza_BereichErmitteln()

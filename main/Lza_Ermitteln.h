@@ -14,8 +14,10 @@ int32_t Lza_Ermitteln(int argc, const char* const* argv);
 // check, the switches and the mode. Returns 0.
 int32_t Lza_Verarbeiten(int argc, const char* const* argv);
 
-// Loads the evaluation-kind switches from the parameter rows valid today.
-void Nzm_ArtenLesen();
+// Loads the evaluation-kind switches from the parameter rows valid today. A
+// kind without such a row is switched off. Returns 0, or the negative status
+// of a read that failed (logged): the run then evaluates nothing.
+int32_t Nzm_ArtenLesen();
 
 // Range mode: every order operation of the command line's range.
 void Lza_BereichErmitteln();

@@ -362,6 +362,66 @@ TEST_P(LaufEndeZuEnde, Kind5SwitchesInterruptionRecords)
     }
 }
 
+// A switch that cannot be read is not a switch that is off: the run logs the
+// read and evaluates nothing, in either mode, so that no object's records are
+// rewritten without its interruption records; the markers stay, and the run
+// after the repair evaluates as ever.
+TEST_P(LaufEndeZuEnde, SwitchThatCannotBeReadEndsTheRun)
+{
+    struct Fall {
+        const char* name;
+        const char* tun;
+        const char* zurueck;
+        int32_t code;
+    };
+    std::vector<Fall> faelle = {{"table missing", "ALTER TABLE Nrd591Nzp RENAME TO Nrd591Nzp_weg",
+                                 "ALTER TABLE Nrd591Nzp_weg RENAME TO Nrd591Nzp", -942}};
+    // An older SQLite file may hold a text where the switch's number belongs.
+    if (GetParam() == Backend::SQLite)
+        faelle.push_back({"kind 5 holds a text", "UPDATE Nrd591Nzp SET NzpMrk = 'abc' WHERE NzpAkz = 5",
+                          "UPDATE Nrd591Nzp SET NzpMrk = 0 WHERE NzpAkz = 5", -1722});
+    const std::vector<std::string> bereich = {"A-5", "00000", "A-5", "99999", "X"};
+    const std::vector<std::string> merkerModus = {"000000000000", "00000", "000000000000", "00000", "X"};
+    for (const auto& f : faelle) {
+        for (const auto* argumente : {&bereich, &merkerModus}) {
+            SCOPED_TRACE(std::string(f.name) + (argumente == &bereich ? ", range" : ", markers"));
+            Frisch();
+            TestLauf_Werk();
+            TestLauf_AlleParameter();
+            TestLauf_Arbeitsgang("A-5", "00010");
+            TestLauf_Arbeitstag(1, "P1", "A-5", "00010", "20250107");
+            TestLauf_AlterSatz(3, "P1", "A-5", "00010");
+            TestLauf_AlterSatz(5, "P1", "A-5", "00010");
+            TestLauf_Merker("P1", "A-5", "00010");
+            Laufen(*argumente);
+            const auto ungestoert = TestLauf_Zeilen(kNzaOhneDat);
+            TestDb_Sql("UPDATE Nrd590Nza SET NzaErf = 'ALT'");
+            if (anzahl("SELECT count(*) FROM Nrd563Mrk") == 0)
+                TestLauf_Merker("P1", "A-5", "00010");
+            const auto vorher = TestLauf_Zeilen("SELECT NzaSa, NzaApl, NzaApk, NzaErf FROM Nrd590Nza");
+            TestLauf_LogLeeren(lauf);
+
+            if (GetParam() == Backend::SQLite) {
+                ASSERT_EQ(TestDb_Sql("PRAGMA ignore_check_constraints = 1"), 0);
+            }
+            ASSERT_EQ(TestDb_Sql(f.tun), 0) << f.tun;
+            Laufen(*argumente);
+            EXPECT_EQ(TestLauf_Meldungen(lauf), std::vector<std::string>{"Nzm_ArtenLesen | Nzp_PKeyReadk | " +
+                                                                         std::to_string(f.code)});
+            EXPECT_EQ(TestLauf_Zeilen("SELECT NzaSa, NzaApl, NzaApk, NzaErf FROM Nrd590Nza"), vorher);
+            EXPECT_EQ(anzahl("SELECT count(*) FROM Nrd563Mrk"), 1);
+
+            ASSERT_EQ(TestDb_Sql(f.zurueck), 0) << f.zurueck;
+            if (GetParam() == Backend::SQLite) {
+                ASSERT_EQ(TestDb_Sql("PRAGMA ignore_check_constraints = 0"), 0);
+            }
+            TestLauf_LogLeeren(lauf);
+            Laufen(*argumente);
+            EXPECT_EQ(TestLauf_Zeilen(kNzaOhneDat), ungestoert);
+        }
+    }
+}
+
 // The parameter row of kind 3: read at the start of either mode and written
 // back at its end; a row that is not valid today is neither, and both steps
 // are logged.
