@@ -126,9 +126,9 @@ protected:
                    "CASE WHEN KeyApk = 'A-2' THEN (KeyApk || ' 25:99')::timestamp(0) ELSE KeyUhr END");
     }
 
-    // PostgreSQL: the table renamed away and a view in its place that
-    // delivers `ausdruck` as its column `spalte`, every other column as it
-    // stands.
+    // PostgreSQL: the table (with its schema, or in public) renamed away and
+    // a view in its place that delivers `ausdruck` as its column `spalte`,
+    // every other column as it stands.
     void sichtDavor(const std::string& tabelle, const std::string& spalte, const std::string& ausdruck)
     {
         auto klein = [](std::string s) {
@@ -136,12 +136,16 @@ protected:
                 c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             return s;
         };
-        umbenennen(tabelle);
+        std::size_t punkt = tabelle.find('.');
+        std::string schema = punkt == std::string::npos ? "public" : klein(tabelle.substr(0, punkt));
+        std::string name = tabelle.substr(punkt + 1);
+        sqlMitAufraeumen("ALTER TABLE " + tabelle + " RENAME TO " + name + "_weg",
+                         "ALTER TABLE " + tabelle + "_weg RENAME TO " + name);
         std::string spalten;
         for (const auto& z : TestDb_Abfrage("SELECT column_name FROM information_schema.columns WHERE "
-                                            "table_name = ? AND table_schema = 'public' ORDER BY "
+                                            "table_name = ? AND table_schema = ? ORDER BY "
                                             "ordinal_position",
-                                            {klein(tabelle) + "_weg"})) {
+                                            {klein(name) + "_weg", schema})) {
             spalten += spalten.empty() ? "" : ", ";
             spalten += z[0] == klein(spalte) ? ausdruck + " AS " + spalte : z[0];
         }
@@ -374,7 +378,7 @@ TEST_P(LaufStoerung, StoredValueItsFieldCannotTakeEndsTheObjectsEvaluation)
         const char* gut;       // what the row held before
         bool aufPg;            // the run only reads the table, so a view can stand for it
         bool merkerModus;
-        const char* schritt;   // the cursor step that fails
+        const char* meldung;   // the step that fails, and its text
         int32_t code;
         bool nurA2;  // only A-2's evaluation reads the row; else every object's does
         std::vector<std::string> a2Danach;  // A-2's records after the run
@@ -382,23 +386,28 @@ TEST_P(LaufStoerung, StoredValueItsFieldCannotTakeEndsTheObjectsEvaluation)
         // The shift model of every object's group: its days get no corner
         // rows, so nothing is built on their time lines.
         {"text in a shift line's begin", "Nrd533Emo", "EmoBeg", "EmoEmo = 'TAG'", "'abc'", "360",
-         false, false, "Emo_Pms_Read", sql::kZahlUngueltig, false, {"5|P2|ALT"}},
+         false, false, "Emo_Pms_Read | Fehler: Cursor Read", sql::kZahlUngueltig, false, {"5|P2|ALT"}},
         {"shift line's end beyond 32 bits", "Nrd533Emo", "EmoEnd", "EmoEmo = 'TAG'", "3000000000",
-         "840", true, true, "Emo_Pms_Read", sql::kGanzzahlUeberlauf, false, {"5|P2|ALT"}},
+         "840", true, true, "Emo_Pms_Read | Fehler: Cursor Read", sql::kGanzzahlUeberlauf, false, {"5|P2|ALT"}},
         {"text in the group's assignment", "Nrd532Aem", "AemLkz", "AemApg = 'G1'", "'abc'", "NULL",
-         false, true, "Aem_Tag_Read", sql::kZahlUngueltig, false, {"5|P2|ALT"}},
+         false, true, "Aem_Tag_Read | Fehler: Cursor Read", sql::kZahlUngueltig, false, {"5|P2|ALT"}},
         {"group's assignment beyond 32 bits", "Nrd532Aem", "AemMaz", "AemApg = 'G1'", "3000000000",
-         "NULL", true, false, "Aem_Tag_Read", sql::kGanzzahlUeberlauf, false, {"5|P2|ALT"}},
+         "NULL", true, false, "Aem_Tag_Read | Fehler: Cursor Read", sql::kGanzzahlUeberlauf, false, {"5|P2|ALT"}},
+        // The day of every object's messages, after the day before it is
+        // in the time line.
+        {"day's week beyond 32 bits", "NdSystem.Nrd133Bak", "BakWch",
+         "BakDtm = to_date('20250107', 'yyyymmdd')", "3000000000", "2", true, false,
+         "Mlt_M_A_BDE | Bak_DatumPlusReadk", sql::kGanzzahlUeberlauf, false, {"5|P2|ALT"}},
         // A-2's second message, after its first is in the time line.
         {"message's number beyond 16 bits", "Nrd560Mel", "MelFnr", "KeyApk = 'A-2' AND KeyLfn = 2",
-         "70000", "NULL", true, true, "Mel_MA_Read", sql::kGanzzahlUeberlauf, true, {"5|P2|ALT"}},
+         "70000", "NULL", true, true, "Mel_MA_Read | Fehler: Cursor Read", sql::kGanzzahlUeberlauf, true, {"5|P2|ALT"}},
         // The delete pass stops at the old record: the older ones stay.
         {"old record's begin beyond 32 bits", "Nrd590Nza", "NzaBeg", "NzaSa = 4 AND NzaApk = 'A-2'",
-         "3000000000", "NULL", false, true, "Nza_SA_AplApkApp_Read", sql::kGanzzahlUeberlauf, true,
+         "3000000000", "NULL", false, true, "Nza_SA_AplApkApp_Read | Fehler: Cursor Read", sql::kGanzzahlUeberlauf, true,
          {"4|P1|ALT", "5|P1|ALT", "5|P2|ALT"}},
         // The operation's total goes without the row it cannot sum.
         {"text in another work place's total", "Nrd590Nza", "NzaNza", "NzaSa = 5 AND NzaApl = 'P2'",
-         "'abc'", "1.0", false, false, "Nza_SA_ApkApp_Read", sql::kZahlUngueltig, true,
+         "'abc'", "1.0", false, false, "Nza_SA_ApkApp_Read | Fehler: Cursor Read", sql::kZahlUngueltig, true,
          {"4|P1|Quivar", "5|P1|Quivar", "5|P2|ALT"}},
     };
     for (const auto& f : faelle) {
@@ -426,7 +435,7 @@ TEST_P(LaufStoerung, StoredValueItsFieldCannotTakeEndsTheObjectsEvaluation)
         std::string code = std::to_string(f.code);
         std::vector<std::string> erwartet;
         for (int i = f.nurA2 ? 1 : 0; i < (f.nurA2 ? 2 : 3); ++i) {
-            erwartet.push_back(std::string(f.schritt) + " | Fehler: Cursor Read | " + code);
+            erwartet.push_back(std::string(f.meldung) + " | " + code);
             if (f.merkerModus)
                 erwartet.push_back(merkerBleibt + code);
         }
