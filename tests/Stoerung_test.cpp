@@ -108,6 +108,20 @@ protected:
                          "ALTER TABLE " + tabelle + "_weg RENAME TO " + tabelle);
     }
 
+    // A rerun over in the mode given, with the cause gone, leaves
+    // what an undisturbed run leaves, logs nothing and, in marker mode, leaves
+    // no marker.
+    void wiederholen(bool merkerModus, const std::vector<std::string>& ungestoert)
+    {
+        TestLauf_LogLeeren(lauf);
+        Laufen(merkerModus ? kMerkerModus : kBereichA);
+        EXPECT_EQ(TestLauf_Zeilen(TestLauf_NzaOhneDat), ungestoert);
+        EXPECT_EQ(TestLauf_Meldungen(lauf), std::vector<std::string>{});
+        if (merkerModus) {
+            EXPECT_EQ(merker(), std::vector<std::string>{});
+        }
+    }
+
     // The booking messages of order A-2 cannot be read: on SQLite a stored
     // time that is no date (as a database of an older schema may hold it), on
     // PostgreSQL, which cannot store one, a view in front of the table that
@@ -328,13 +342,7 @@ TEST_P(LaufStoerung, FailedReadEndsTheObjectsEvaluation)
         if (f.merkerModus) {
             EXPECT_EQ(merker().size(), 3u);
         }
-        TestLauf_LogLeeren(lauf);
-        Laufen(f.merkerModus ? kMerkerModus : kBereichA);
-        EXPECT_EQ(TestLauf_Zeilen(TestLauf_NzaOhneDat), ungestoert);
-        EXPECT_EQ(TestLauf_Meldungen(lauf), std::vector<std::string>{});
-        if (f.merkerModus) {
-            EXPECT_EQ(merker(), std::vector<std::string>{});
-        }
+        wiederholen(f.merkerModus, ungestoert);
     }
 }
 
@@ -450,13 +458,7 @@ TEST_P(LaufStoerung, StoredValueItsFieldCannotTakeEndsTheObjectsEvaluation)
         for (auto it = aufraeumen.rbegin(); it != aufraeumen.rend(); ++it)
             ASSERT_EQ(TestDb_Sql(*it), 0) << *it;
         aufraeumen.clear();
-        TestLauf_LogLeeren(lauf);
-        Laufen(f.merkerModus ? kMerkerModus : kBereichA);
-        EXPECT_EQ(TestLauf_Zeilen(TestLauf_NzaOhneDat), ungestoert);
-        EXPECT_EQ(TestLauf_Meldungen(lauf), std::vector<std::string>{});
-        if (f.merkerModus) {
-            EXPECT_EQ(merker(), std::vector<std::string>{});
-        }
+        wiederholen(f.merkerModus, ungestoert);
     }
 }
 
