@@ -377,6 +377,7 @@ TEST_P(LaufStoerung, StoredValueItsFieldCannotTakeEndsTheObjectsEvaluation)
     const std::string merkerBleibt = "Lza_MerkerErmitteln | Merker bleibt stehen | ";
     const std::vector<std::string> alle = {"P1|A-1|00010", "P1|A-2|00010", "P1|A-3|00010"};
     const std::vector<std::string> nurA2 = {"P1|A-2|00010"};
+    const std::string leseFehler = " | Fehler: Cursor Read";
     const struct {
         const char* name;
         const char* tabelle;
@@ -386,7 +387,7 @@ TEST_P(LaufStoerung, StoredValueItsFieldCannotTakeEndsTheObjectsEvaluation)
         const char* gut;       // what the row held before
         bool aufPg;            // the run only reads the table, so a view can stand for it
         bool merkerModus;
-        const char* meldung;   // the step that fails, and its text
+        std::string meldung;   // the step that fails and its text, before the code
         int32_t code;
         bool nurA2;  // only A-2's evaluation reads the row; else every object's does
         std::vector<std::string> a2Danach;  // A-2's records after the run
@@ -394,13 +395,15 @@ TEST_P(LaufStoerung, StoredValueItsFieldCannotTakeEndsTheObjectsEvaluation)
         // The shift model of every object's group: its days get no corner
         // rows, so nothing is built on their time lines.
         {"text in a shift line's begin", "Nrd533Emo", "EmoBeg", "EmoEmo = 'TAG'", "'abc'", "360",
-         false, false, "Emo_Pms_Read | Fehler: Cursor Read", sql::kZahlUngueltig, false, {"5|P2|ALT"}},
+         false, false, "Emo_Pms_Read" + leseFehler, sql::kZahlUngueltig, false, {"5|P2|ALT"}},
         {"shift line's end beyond 32 bits", "Nrd533Emo", "EmoEnd", "EmoEmo = 'TAG'", "3000000000",
-         "840", true, true, "Emo_Pms_Read | Fehler: Cursor Read", sql::kGanzzahlUeberlauf, false, {"5|P2|ALT"}},
+         "840", true, true, "Emo_Pms_Read" + leseFehler, sql::kGanzzahlUeberlauf, false,
+         {"5|P2|ALT"}},
         {"text in the group's assignment", "Nrd532Aem", "AemLkz", "AemApg = 'G1'", "'abc'", "NULL",
-         false, true, "Aem_Tag_Read | Fehler: Cursor Read", sql::kZahlUngueltig, false, {"5|P2|ALT"}},
+         false, true, "Aem_Tag_Read" + leseFehler, sql::kZahlUngueltig, false, {"5|P2|ALT"}},
         {"group's assignment beyond 32 bits", "Nrd532Aem", "AemMaz", "AemApg = 'G1'", "3000000000",
-         "NULL", true, false, "Aem_Tag_Read | Fehler: Cursor Read", sql::kGanzzahlUeberlauf, false, {"5|P2|ALT"}},
+         "NULL", true, false, "Aem_Tag_Read" + leseFehler, sql::kGanzzahlUeberlauf, false,
+         {"5|P2|ALT"}},
         // The day of every object's messages, after the day before it is
         // in the time line.
         {"day's week beyond 32 bits", "NdSystem.Nrd133Bak", "BakWch",
@@ -408,14 +411,15 @@ TEST_P(LaufStoerung, StoredValueItsFieldCannotTakeEndsTheObjectsEvaluation)
          "Mlt_M_A_BDE | Bak_DatumPlusReadk", sql::kGanzzahlUeberlauf, false, {"5|P2|ALT"}},
         // A-2's second message, after its first is in the time line.
         {"message's number beyond 16 bits", "Nrd560Mel", "MelFnr", "KeyApk = 'A-2' AND KeyLfn = 2",
-         "70000", "NULL", true, true, "Mel_MA_Read | Fehler: Cursor Read", sql::kGanzzahlUeberlauf, true, {"5|P2|ALT"}},
+         "70000", "NULL", true, true, "Mel_MA_Read" + leseFehler, sql::kGanzzahlUeberlauf, true,
+         {"5|P2|ALT"}},
         // The delete pass stops at the old record: the older ones stay.
         {"old record's begin beyond 32 bits", "Nrd590Nza", "NzaBeg", "NzaSa = 4 AND NzaApk = 'A-2'",
-         "3000000000", "NULL", false, true, "Nza_SA_AplApkApp_Read | Fehler: Cursor Read", sql::kGanzzahlUeberlauf, true,
-         {"4|P1|ALT", "5|P1|ALT", "5|P2|ALT"}},
+         "3000000000", "NULL", false, true, "Nza_SA_AplApkApp_Read" + leseFehler,
+         sql::kGanzzahlUeberlauf, true, {"4|P1|ALT", "5|P1|ALT", "5|P2|ALT"}},
         // The operation's total goes without the row it cannot sum.
         {"text in another work place's total", "Nrd590Nza", "NzaNza", "NzaSa = 5 AND NzaApl = 'P2'",
-         "'abc'", "1.0", false, false, "Nza_SA_ApkApp_Read | Fehler: Cursor Read", sql::kZahlUngueltig, true,
+         "'abc'", "1.0", false, false, "Nza_SA_ApkApp_Read" + leseFehler, sql::kZahlUngueltig, true,
          {"4|P1|Quivar", "5|P1|Quivar", "5|P2|ALT"}},
     };
     for (const auto& f : faelle) {
@@ -427,7 +431,8 @@ TEST_P(LaufStoerung, StoredValueItsFieldCannotTakeEndsTheObjectsEvaluation)
         std::string tabelle = f.tabelle;
         if (pg) {
             sichtDavor(tabelle, f.spalte,
-                       std::string("CASE WHEN ") + f.wo + " THEN " + f.schlecht + " ELSE " + f.spalte + " END");
+                       std::string("CASE WHEN ") + f.wo + " THEN " + f.schlecht + " ELSE " + f.spalte +
+                           " END");
         } else {
             ASSERT_EQ(TestDb_Sql("PRAGMA ignore_check_constraints = 1"), 0);
             ASSERT_EQ(TestDb_Sql("UPDATE " + tabelle + " SET " + f.spalte + " = " + f.schlecht +
@@ -442,15 +447,14 @@ TEST_P(LaufStoerung, StoredValueItsFieldCannotTakeEndsTheObjectsEvaluation)
 
         std::string code = std::to_string(f.code);
         std::vector<std::string> erwartet;
-        for (int i = f.nurA2 ? 1 : 0; i < (f.nurA2 ? 2 : 3); ++i) {
-            erwartet.push_back(std::string(f.meldung) + " | " + code);
+        for (int i = 0; i < (f.nurA2 ? 1 : 3); ++i) {
+            erwartet.push_back(f.meldung + " | " + code);
             if (f.merkerModus)
                 erwartet.push_back(merkerBleibt + code);
         }
         EXPECT_EQ(TestLauf_Meldungen(lauf), erwartet);
         EXPECT_EQ(TestLauf_Zeilen(a2), f.a2Danach);
-        EXPECT_EQ(TestLauf_Zeilen(andere),
-                  f.nurA2 ? ungestoertAndere : std::vector<std::string>{});
+        EXPECT_EQ(TestLauf_Zeilen(andere), f.nurA2 ? ungestoertAndere : std::vector<std::string>{});
         if (f.merkerModus) {
             EXPECT_EQ(merker(), f.nurA2 ? nurA2 : alle);
         }
