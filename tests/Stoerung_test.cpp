@@ -6,6 +6,7 @@
 // repairs what a failure left.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "db/DbDb.h"
 #include "evaluation/Lza_AddErmitteln.h"
 #include "evaluation/Lza_Objekt.h"
+#include "sql/Status.h"
 #include "sql/Text.h"
 #include "support/TestAuswertung.h"
 #include "support/TestLauf.h"
@@ -106,6 +108,20 @@ protected:
                          "ALTER TABLE " + tabelle + "_weg RENAME TO " + tabelle);
     }
 
+    // A rerun over in the mode given, with the cause gone, leaves
+    // what an undisturbed run leaves, logs nothing and, in marker mode, leaves
+    // no marker.
+    void wiederholen(bool merkerModus, const std::vector<std::string>& ungestoert)
+    {
+        TestLauf_LogLeeren(lauf);
+        Laufen(merkerModus ? kMerkerModus : kBereichA);
+        EXPECT_EQ(TestLauf_Zeilen(TestLauf_NzaOhneDat), ungestoert);
+        EXPECT_EQ(TestLauf_Meldungen(lauf), std::vector<std::string>{});
+        if (merkerModus) {
+            EXPECT_EQ(merker(), std::vector<std::string>{});
+        }
+    }
+
     // The booking messages of order A-2 cannot be read: on SQLite a stored
     // time that is no date (as a database of an older schema may hold it), on
     // PostgreSQL, which cannot store one, a view in front of the table that
@@ -120,14 +136,35 @@ protected:
             ASSERT_EQ(TestDb_Sql("PRAGMA ignore_check_constraints = 0"), 0);
             return;
         }
-        umbenennen("Nrd560Mel");
-        std::string spalten = TestDb_Wert(
-            "SELECT string_agg(CASE WHEN column_name = 'keyuhr' THEN 'CASE WHEN KeyApk = ''A-2'' "
-            "THEN (KeyApk || '' 25:99'')::timestamp(0) ELSE KeyUhr END AS KeyUhr' ELSE "
-            "column_name::text END, ', ' ORDER BY ordinal_position) FROM information_schema.columns WHERE table_name = "
-            "'nrd560mel_weg' AND table_schema = 'public'");
-        sqlMitAufraeumen("CREATE VIEW Nrd560Mel AS SELECT " + spalten + " FROM Nrd560Mel_weg",
-                         "DROP VIEW Nrd560Mel");
+        sichtDavor("Nrd560Mel", "KeyUhr",
+                   "CASE WHEN KeyApk = 'A-2' THEN (KeyApk || ' 25:99')::timestamp(0) ELSE KeyUhr END");
+    }
+
+    // PostgreSQL: the table (with its schema, or in public) renamed away and
+    // a view in its place that delivers `ausdruck` as its column `spalte`,
+    // every other column as it stands.
+    void sichtDavor(const std::string& tabelle, const std::string& spalte, const std::string& ausdruck)
+    {
+        auto klein = [](std::string s) {
+            for (char& c : s)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            return s;
+        };
+        std::size_t punkt = tabelle.find('.');
+        std::string schema = punkt == std::string::npos ? "public" : klein(tabelle.substr(0, punkt));
+        std::string name = tabelle.substr(punkt + 1);
+        sqlMitAufraeumen("ALTER TABLE " + tabelle + " RENAME TO " + name + "_weg",
+                         "ALTER TABLE " + tabelle + "_weg RENAME TO " + name);
+        std::string spalten;
+        for (const auto& z : TestDb_Abfrage("SELECT column_name FROM information_schema.columns WHERE "
+                                            "table_name = ? AND table_schema = ? ORDER BY "
+                                            "ordinal_position",
+                                            {klein(name) + "_weg", schema})) {
+            spalten += spalten.empty() ? "" : ", ";
+            spalten += z[0] == klein(spalte) ? ausdruck + " AS " + spalte : z[0];
+        }
+        sqlMitAufraeumen("CREATE VIEW " + tabelle + " AS SELECT " + spalten + " FROM " + tabelle + "_weg",
+                         "DROP VIEW " + tabelle);
     }
 
     std::vector<std::string> aufraeumen;
@@ -305,13 +342,127 @@ TEST_P(LaufStoerung, FailedReadEndsTheObjectsEvaluation)
         if (f.merkerModus) {
             EXPECT_EQ(merker().size(), 3u);
         }
-        TestLauf_LogLeeren(lauf);
-        Laufen(f.merkerModus ? kMerkerModus : kBereichA);
-        EXPECT_EQ(TestLauf_Zeilen(TestLauf_NzaOhneDat), ungestoert);
-        EXPECT_EQ(TestLauf_Meldungen(lauf), std::vector<std::string>{});
-        if (f.merkerModus) {
-            EXPECT_EQ(merker(), std::vector<std::string>{});
+        wiederholen(f.merkerModus, ungestoert);
+    }
+}
+
+// A stored value that its field cannot take (an older SQLite file, written
+// before the schema checked its numbers) fails the read of its row in the
+// cursor step of an evaluation: the step is logged with its status, the
+// object's evaluation ends there and builds nothing from a time line or a
+// sum without that row, marker mode keeps the marker, and a rerun with the
+// value repaired gives what an undisturbed run gives. PostgreSQL stores no
+// such value: a view in front of the table delivers it, where the run only
+// reads the table.
+TEST_P(LaufStoerung, StoredValueItsFieldCannotTakeEndsTheObjectsEvaluation)
+{
+    // Beside the three objects: an old presence-period record of A-2, which
+    // the delete pass reads, and a total of A-2 at P2, a work place without
+    // messages, which the order operation's total sums.
+    auto laden = [] {
+        dreiObjekte();
+        TestLauf_AlterSatz(4, "P1", "A-2", "00010");
+        TestLauf_AlterSatz(5, "P2", "A-2", "00010");
+    };
+    laden();
+    Laufen(kBereichA);
+    auto ungestoert = TestLauf_Zeilen(TestLauf_NzaOhneDat);
+    const std::string andere = std::string(TestLauf_NzaOhneDat) + " WHERE NzaApk <> 'A-2'";
+    auto ungestoertAndere = TestLauf_Zeilen(andere);
+    const std::string a2 = "SELECT NzaSa, NzaApl, NzaErf FROM Nrd590Nza WHERE NzaApk = 'A-2'";
+    ASSERT_EQ(TestLauf_Zeilen(a2), (std::vector<std::string>{"4|P1|Quivar", "5|P1|Quivar", "5|P2|ALT",
+                                                             "8|          |Quivar"}));
+
+    bool pg = GetParam() == Backend::PostgreSQL;
+    const std::string merkerBleibt = "Lza_MerkerErmitteln | Merker bleibt stehen | ";
+    const std::vector<std::string> alle = {"P1|A-1|00010", "P1|A-2|00010", "P1|A-3|00010"};
+    const std::vector<std::string> nurA2 = {"P1|A-2|00010"};
+    const std::string leseFehler = " | Fehler: Cursor Read";
+    const struct {
+        const char* name;
+        const char* tabelle;
+        const char* spalte;
+        const char* wo;        // the rows that hold the value
+        const char* schlecht;  // the value, as SQL
+        const char* gut;       // what the row held before
+        bool aufPg;            // the run only reads the table, so a view can stand for it
+        bool merkerModus;
+        std::string meldung;   // the step that fails and its text, before the code
+        int32_t code;
+        bool nurA2;  // only A-2's evaluation reads the row; else every object's does
+        std::vector<std::string> a2Danach;  // A-2's records after the run
+    } faelle[] = {
+        // The shift model of every object's group: its days get no corner
+        // rows, so nothing is built on their time lines.
+        {"text in a shift line's begin", "Nrd533Emo", "EmoBeg", "EmoEmo = 'TAG'", "'abc'", "360",
+         false, false, "Emo_Pms_Read" + leseFehler, sql::kZahlUngueltig, false, {"5|P2|ALT"}},
+        {"shift line's end beyond 32 bits", "Nrd533Emo", "EmoEnd", "EmoEmo = 'TAG'", "3000000000",
+         "840", true, true, "Emo_Pms_Read" + leseFehler, sql::kGanzzahlUeberlauf, false,
+         {"5|P2|ALT"}},
+        {"text in the group's assignment", "Nrd532Aem", "AemLkz", "AemApg = 'G1'", "'abc'", "NULL",
+         false, true, "Aem_Tag_Read" + leseFehler, sql::kZahlUngueltig, false, {"5|P2|ALT"}},
+        {"group's assignment beyond 32 bits", "Nrd532Aem", "AemMaz", "AemApg = 'G1'", "3000000000",
+         "NULL", true, false, "Aem_Tag_Read" + leseFehler, sql::kGanzzahlUeberlauf, false,
+         {"5|P2|ALT"}},
+        // The day of every object's messages, after the day before it is
+        // in the time line.
+        {"day's week beyond 32 bits", "NdSystem.Nrd133Bak", "BakWch",
+         "BakDtm = to_date('20250107', 'yyyymmdd')", "3000000000", "2", true, false,
+         "Mlt_M_A_BDE | Bak_DatumPlusReadk", sql::kGanzzahlUeberlauf, false, {"5|P2|ALT"}},
+        // A-2's second message, after its first is in the time line.
+        {"message's number beyond 16 bits", "Nrd560Mel", "MelFnr", "KeyApk = 'A-2' AND KeyLfn = 2",
+         "70000", "NULL", true, true, "Mel_MA_Read" + leseFehler, sql::kGanzzahlUeberlauf, true,
+         {"5|P2|ALT"}},
+        // The delete pass stops at the old record: the older ones stay.
+        {"old record's begin beyond 32 bits", "Nrd590Nza", "NzaBeg", "NzaSa = 4 AND NzaApk = 'A-2'",
+         "3000000000", "NULL", false, true, "Nza_SA_AplApkApp_Read" + leseFehler,
+         sql::kGanzzahlUeberlauf, true, {"4|P1|ALT", "5|P1|ALT", "5|P2|ALT"}},
+        // The operation's total goes without the row it cannot sum.
+        {"text in another work place's total", "Nrd590Nza", "NzaNza", "NzaSa = 5 AND NzaApl = 'P2'",
+         "'abc'", "1.0", false, false, "Nza_SA_ApkApp_Read" + leseFehler, sql::kZahlUngueltig, true,
+         {"4|P1|Quivar", "5|P1|Quivar", "5|P2|ALT"}},
+    };
+    for (const auto& f : faelle) {
+        if (pg && !f.aufPg)
+            continue;  // the run writes the table, or PostgreSQL has no text there to deliver
+        SCOPED_TRACE(f.name);
+        Frisch();
+        laden();
+        std::string tabelle = f.tabelle;
+        if (pg) {
+            sichtDavor(tabelle, f.spalte,
+                       std::string("CASE WHEN ") + f.wo + " THEN " + f.schlecht + " ELSE " + f.spalte +
+                           " END");
+        } else {
+            ASSERT_EQ(TestDb_Sql("PRAGMA ignore_check_constraints = 1"), 0);
+            ASSERT_EQ(TestDb_Sql("UPDATE " + tabelle + " SET " + f.spalte + " = " + f.schlecht +
+                                 " WHERE " + f.wo),
+                      0);
+            ASSERT_EQ(TestDb_Sql("PRAGMA ignore_check_constraints = 0"), 0);
+            aufraeumen.push_back("UPDATE " + tabelle + " SET " + f.spalte + " = " + f.gut + " WHERE " +
+                                 f.wo);
         }
+
+        Laufen(f.merkerModus ? kMerkerModus : kBereichA);
+
+        std::string code = std::to_string(f.code);
+        std::vector<std::string> erwartet;
+        for (int i = 0; i < (f.nurA2 ? 1 : 3); ++i) {
+            erwartet.push_back(f.meldung + " | " + code);
+            if (f.merkerModus)
+                erwartet.push_back(merkerBleibt + code);
+        }
+        EXPECT_EQ(TestLauf_Meldungen(lauf), erwartet);
+        EXPECT_EQ(TestLauf_Zeilen(a2), f.a2Danach);
+        EXPECT_EQ(TestLauf_Zeilen(andere), f.nurA2 ? ungestoertAndere : std::vector<std::string>{});
+        if (f.merkerModus) {
+            EXPECT_EQ(merker(), f.nurA2 ? nurA2 : alle);
+        }
+
+        for (auto it = aufraeumen.rbegin(); it != aufraeumen.rend(); ++it)
+            ASSERT_EQ(TestDb_Sql(*it), 0) << *it;
+        aufraeumen.clear();
+        wiederholen(f.merkerModus, ungestoert);
     }
 }
 
