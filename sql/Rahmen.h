@@ -169,11 +169,12 @@ private:
     // reads as NULL.
     bool da() const { return i_ < z_.anzahl(); }
     void naechsterText(char* ziel, std::size_t breite);
-    // An integer field takes 32 bits. A fetched integer always fits (its
-    // fetch refused any other); a double or text that an expression delivered
-    // may not (a sum over a double that an older SQLite file holds in an
-    // integer column): the field then gets 0 and the status area -1455, so
-    // that the run sees the failure.
+    // An integer field takes 32 bits, a 16-bit one 16. A fetched integer
+    // always fits 32 bits (its fetch refused any other); a double that an
+    // expression delivered may not (a sum over a double that an older SQLite
+    // file holds in an integer column), and a 16-bit column of such a file
+    // may hold more. The field then gets 0, the status area and fehler()
+    // -1455, and the read that copies the row fails with it.
     int32_t feld(int64_t g);
     int32_t kurzFeld(int64_t g);
     int32_t ueberlauf();

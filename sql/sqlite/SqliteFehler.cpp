@@ -1,9 +1,10 @@
 // The one place where SQLite errors become statuses.
 //
 // Conversion errors raised by our own functions carry the number in their
-// message ("ORA-01843: ..."), as may a site's triggers; everything else is looked up by SQLite's
-// extended result code, then by its primary code, then by the message for the
-// errors SQLite reports only as text (a missing table or column).
+// message ("ORA-01843: ..."), as may a site's triggers; everything else is
+// looked up by SQLite's extended result code, then by its primary code, then
+// by the message for the errors SQLite reports only as text (a missing table
+// or column).
 #include "sql/sqlite/SqliteFehler.h"
 
 #include <cstring>
