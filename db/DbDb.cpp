@@ -31,7 +31,7 @@ int64_t afoSchluessel(const char* apk, const char* app)
     return static_cast<int64_t>(h);
 }
 
-bool g_verlustGemeldet = false;  // of the session since the last connect
+bool g_endeGemeldet = false;  // of the session since the last connect
 
 int32_t ohneSitzung()
 {
@@ -66,7 +66,7 @@ int32_t dbConnect()
 
 int32_t Db_Verbinden(std::string_view login, std::string_view passwort, std::string_view dienst)
 {
-    g_verlustGemeldet = false;
+    g_endeGemeldet = false;
     int32_t st = sql::Verbinden(login, passwort, dienst);
     if (st != sql::kOk)
         return st;
@@ -114,16 +114,16 @@ int32_t Db_ErsterFehler()
     return sql::Status().ersterFehler;
 }
 
-bool Db_VerbindungVerloren()
+bool Db_SitzungAmEnde()
 {
     sql::Sitzung* s = sql::Aktuell();
-    return s == nullptr || !s->verbunden();
+    return s == nullptr || !s->verbunden() || s->ausgesperrt();
 }
 
-bool Db_VerlustMelden()
+bool Db_EndeMelden()
 {
-    if (g_verlustGemeldet || !Db_VerbindungVerloren())
+    if (g_endeGemeldet || !Db_SitzungAmEnde())
         return false;
-    g_verlustGemeldet = true;
+    g_endeGemeldet = true;
     return true;
 }

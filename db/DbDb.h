@@ -26,15 +26,17 @@ int32_t dbRollback();
 void Db_FehlerBeobachten();
 int32_t Db_ErsterFehler();
 
-// Whether the run's session is lost: its server ended it (a restart, a
-// terminated session, a broken network; the statements then fail with -3113),
-// or there is none (-3114). Nothing more can succeed on it. An SQLite
-// session, a file, is never lost.
-bool Db_VerbindungVerloren();
-// True to the first caller that asks once the session is lost, false before
-// and after: the loss is reported once, not by every step that meets it. A
-// connect starts anew.
-bool Db_VerlustMelden();
+// Whether the run's session can do no more work: its server ended it (a
+// restart, a terminated session, a broken network; the statements then fail
+// with -3113), there is none (-3114), or the database shuts it out (SQLite,
+// whose lock is the whole file: a statement waited the lock bound in vain
+// for another program, and every later one fails with -54). Nothing more
+// can succeed on it. An SQLite session, a file, is never lost.
+bool Db_SitzungAmEnde();
+// True to the first caller that asks once the session is at its end, false
+// before and after: the end is reported once, not by every step that meets
+// it. A connect starts anew.
+bool Db_EndeMelden();
 
 // The turn of an order operation: while one session holds it, no other
 // session on the same database, of this installation or another, evaluates

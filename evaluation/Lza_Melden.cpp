@@ -2,12 +2,14 @@
 
 #include "base/Msg.h"
 #include "db/DbDb.h"
+#include "sql/Status.h"
 
 void Lza_Melden(const char* funktion, const char* text, int32_t code)
 {
-    // Once the session is lost every step fails the same way: the first
-    // record tells the loss, and the modes end (Lza_Ermitteln).
-    if (code < 0 && Db_VerbindungVerloren() && !Db_VerlustMelden())
+    // Once the session is lost, or shut out of its database, every step
+    // fails the same way: the first record tells why, and the modes end
+    // (Lza_Ermitteln).
+    if (code < 0 && Db_SitzungAmEnde() && !Db_EndeMelden())
         return;
     MsgSatz m{};
     m.Funktion = funktion;
@@ -21,4 +23,10 @@ int32_t Lza_LeseFehler(const char* funktion, const char* text, int32_t code)
 {
     Lza_Melden(funktion, text, code);
     return code;
+}
+
+int32_t Lza_Uebergehen(const char* funktion, const char* text, int32_t code)
+{
+    Lza_Melden(funktion, text, code);
+    return code == sql::kZeitueberschreitung ? code : 0;
 }

@@ -1,6 +1,7 @@
 // The evaluation's failure report: one FMSG record of the message log with
 // the reporting function, the failed operation and its status. Once the
-// database session is lost, only the first failure is reported.
+// database session is at its end (lost, or shut out of its database), only
+// the first failure is reported.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,14 @@ void Lza_Melden(const char* funktion, const char* text, int32_t code);
 // read is (the routine, the read's name). Returns the status, which ends the
 // evaluation: nothing is built from what the read should have delivered.
 int32_t Lza_LeseFehler(const char* funktion, const char* text, int32_t code);
+
+// A failure that the evaluation passes over (a write, the read of the order
+// header): logged, and the evaluation goes on without what failed. A lock
+// that another session held past the bound (-54) is the exception: it covers
+// the object's rows, and every further statement would wait as long in vain,
+// so the evaluation ends there. Returns 0, or the status that ends the
+// evaluation.
+int32_t Lza_Uebergehen(const char* funktion, const char* text, int32_t code);
 
 // The texts of a cursor that a mode or an evaluation depends on when it
 // cannot be opened, or when a read fails before the cursor's end (the

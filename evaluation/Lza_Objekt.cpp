@@ -7,10 +7,13 @@
 // operation, summed from the kind-5 records of all its work places. Totals
 // add stored durations in whole seconds. Every failure is logged; nothing is
 // reported to the caller. A failed write leaves its row and the evaluation
-// goes on. A read that fails (a negative status, not "no row") ends the
+// goes on, but for a lock that another session held past the bound, which
+// ends it. A read that fails (a negative status, not "no row") ends the
 // evaluation there, its time line removed: no record or total is built
 // without what the read should have delivered, and a rerun repairs the
-// object.
+// object. The order header alone gives only the part number: without it the
+// records carry none. An object without booking messages loses its records
+// and leaves the operation's total to the work places that remain.
 #include "evaluation/Lza_Objekt.h"
 
 #include "base/Datum.h"
@@ -57,29 +60,36 @@ const NzaCursor kApkApp{Nza_SA_ApkApp_Open, Nza_SA_ApkApp_Read, Nza_SA_ApkApp_Cl
                         "Nza_SA_ApkApp_Open", "Nza_SA_ApkApp_Read"};
 
 // Hands every row the cursor delivers for key k to zeile (into k), then
-// closes it. Returns 0 or the negative status of the step that failed
-// (logged).
+// closes it; a negative result of zeile ends the loop. Returns the number of
+// rows delivered, or the negative status of the step that failed (a cursor
+// step is logged here, zeile logs its own).
 template <class Zeile>
 int32_t jedeZeile(NzaSatz k, const NzaCursor& c, Zeile zeile)
 {
     int32_t st = c.oeffnen(k);
     if (st != 0)
         return Lza_LeseFehler(c.oeffnenName, kCursorOpen, st);
-    while ((st = c.lesen(k)) == 0)
-        zeile(k);
+    int32_t zeilen = 0;
+    int32_t fehler = 0;
+    while (fehler == 0 && (st = c.lesen(k)) == 0) {
+        ++zeilen;
+        fehler = zeile(k);
+    }
     c.schliessen();
-    return st < 0 ? Lza_LeseFehler(c.lesenName, kCursorRead, st) : 0;
+    if (fehler < 0)
+        return fehler;
+    return st < 0 ? Lza_LeseFehler(c.lesenName, kCursorRead, st) : zeilen;
 }
 
 // Deletes row by row what a cursor delivers, each delete committing while
-// the cursor stays open.
+// the cursor stays open. Returns 0 or the negative status that ended it.
 int32_t zeilenLoeschen(NzaSatz k, const NzaCursor& c, const char* text)
 {
-    return jedeZeile(k, c, [text](const NzaSatz& zeile) {
-        int32_t st = Nza_PKeyDel(zeile);
-        if (st != 0)
-            Lza_Melden("Nza_M_A_Loeschen", text, st);
+    int32_t st = jedeZeile(k, c, [text](const NzaSatz& zeile) {
+        int32_t del = Nza_PKeyDel(zeile);
+        return del != 0 ? Lza_Uebergehen("Nza_M_A_Loeschen", text, del) : 0;
     });
+    return st < 0 ? st : 0;
 }
 
 void zahlenLeeren(NzaSatz& r)
@@ -101,16 +111,18 @@ void summieren(NzaSatz& summe, const NzaSatz& zeile)
         summe.*spalte = Dauer_Addieren(summe.*spalte, zeile.*spalte);
 }
 
-// The part number of the record's order; empty when the order has no header
-// (the read that finds none clears it). Returns the read's status; a failed
-// read is logged under the routine's name.
+// The part number of the record's order; empty when the order header cannot
+// be read (the read clears it). The header gives the totals nothing else, so
+// a read that fails is logged under the routine's name and the total is
+// written all the same. Returns 0 or the status that ends the evaluation
+// (Lza_Uebergehen).
 int32_t teilenummer(const NzaSatz& r, char (&tnr)[21], const char* funktion)
 {
     ApkSatz apk;
     Text_Setzen(apk.ApkApk, r.NzaApk);
     int32_t st = Apk_PKeyReadk(apk);
     Text_Setzen(tnr, apk.ApkTnr);
-    return st < 0 ? Lza_LeseFehler(funktion, "Apk_PKeyReadk", st) : st;
+    return st < 0 ? Lza_Uebergehen(funktion, "Apk_PKeyReadk", st) : 0;
 }
 
 // The fields both totals share: kind, person, program, markers, part number.
@@ -150,11 +162,14 @@ void auswerten(MelSatz job)
     Text_Setzen(objekt.NzaPnr, "        ");
     int32_t lfn = 0;
 
-    // Without a message in the work table the old records are gone and
-    // nothing new is written.
+    // Without a message in the work table the object's old records are gone
+    // and nothing new is written for it; the operation's total stands again
+    // from what its other work places hold.
     int32_t st = Mlt_M_A_Meldung(zeitstempel, objekt, lfn);
-    if (st == 0)
+    if (st == 0) {
+        Nza_M_A_LaufzeitGesamtOhneMeldung(job);
         return;
+    }
     if (st > 0) {
         st = Mlt_M_A_BDE(zeitstempel, objekt, lfn);
         if (st == 0)
@@ -176,13 +191,14 @@ void Lza_M_A_Ermitteln(MelSatz job)
 
 int32_t Nza_M_A_Loeschen(MelSatz job)
 {
+    int32_t st = 0;
     if (Nzm_Art5Aktiv()) {
-        int32_t st = Nza_SA_Del(schluessel(3, job.KeyApl, job.KeyApk, job.KeyApp));
-        if (st != 0)
-            Lza_Melden("Nza_M_A_Loeschen", "Nza_SA_Del (SA_C)", st);
+        st = Nza_SA_Del(schluessel(3, job.KeyApl, job.KeyApk, job.KeyApp));
+        st = st != 0 ? Lza_Uebergehen("Nza_M_A_Loeschen", "Nza_SA_Del (SA_C)", st) : 0;
     }
-    int32_t st = zeilenLoeschen(schluessel(4, job.KeyApl, job.KeyApk, job.KeyApp), kAplApkApp,
-                                "Nza_PKeyDel (SA_D)");
+    if (st == 0)
+        st = zeilenLoeschen(schluessel(4, job.KeyApl, job.KeyApk, job.KeyApp), kAplApkApp,
+                            "Nza_PKeyDel (SA_D)");
     if (st == 0)
         st = zeilenLoeschen(schluessel(5, job.KeyApl, job.KeyApk, job.KeyApp), kAplApkApp,
                             "Nza_PKeyDel (SA_E)");
@@ -204,16 +220,18 @@ int32_t Nza_M_A_LaufzeitApl(NzaSatz r)
     if (st < 0)
         return st;
     st = Nza_PKeyIns(r);
-    if (st != 0)
-        Lza_Melden("Nza_M_A_LaufzeitApl(SA_E)", "Nza_PKeyIns", st);
-    return 0;
+    return st != 0 ? Lza_Uebergehen("Nza_M_A_LaufzeitApl(SA_E)", "Nza_PKeyIns", st) : 0;
 }
 
 int32_t Nza_LaufzeitAplSumme(NzaSatz& r)
 {
     zahlenLeeren(r);
-    return jedeZeile(schluessel(4, r.NzaApl, r.NzaApk, r.NzaApp), kAplApkApp,
-                     [&r](const NzaSatz& zeile) { summieren(r, zeile); });
+    int32_t st = jedeZeile(schluessel(4, r.NzaApl, r.NzaApk, r.NzaApp), kAplApkApp,
+                           [&r](const NzaSatz& zeile) {
+                               summieren(r, zeile);
+                               return 0;
+                           });
+    return st < 0 ? st : 0;
 }
 
 void Nza_M_A_LaufzeitGesamt(MelSatz job)
@@ -238,7 +256,7 @@ void Nza_M_A_LaufzeitGesamt(MelSatz job)
         return;
     st = Nza_PKeyIns(t);
     if (st != 0)
-        Lza_Melden("Nza_M_A_LaufzeitGesamt", "Nza_PKeyIns", st);
+        Lza_Uebergehen("Nza_M_A_LaufzeitGesamt", "Nza_PKeyIns", st);
 }
 
 int32_t Nza_LaufzeitGesamtSumme(NzaSatz& t)
@@ -254,5 +272,17 @@ int32_t Nza_LaufzeitGesamtSumme(NzaSatz& t)
         summieren(t, zeile);
         Text_Setzen(t.NzaEdtDat, zeile.NzaEdtDat);
         Text_Setzen(t.NzaEdtUhr, zeile.NzaEdtUhr);
+        return 0;
     });
+}
+
+void Nza_M_A_LaufzeitGesamtOhneMeldung(MelSatz job)
+{
+    NzaSatz t{};
+    Text_Setzen(t.NzaApk, job.KeyApk);
+    Text_Setzen(t.NzaApp, job.KeyApp);
+    // No work place left with a total: the operation has none either, and
+    // that is no failure to report.
+    if (Nza_LaufzeitGesamtSumme(t) > 0)
+        Nza_M_A_LaufzeitGesamt(job);
 }

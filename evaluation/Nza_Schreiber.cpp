@@ -9,10 +9,14 @@
 // The presence-period and day writers look their key up first and update a
 // row that exists (replacing its durations, or adding to them in add mode);
 // the interruption writer only inserts. Every failed write is logged and the
-// walk goes on. A lookup or order-header read that finds no row is no
-// failure; one that fails (a negative status) is logged, nothing is written
-// from it, and the writer returns its status: the record would be built
-// without what the read should have delivered, so the walk ends there.
+// walk goes on, but for a lock that another session held past the bound: the
+// writer returns its status and the walk ends. A lookup that finds no row is
+// no failure; one that fails (a negative status) is logged, nothing is
+// written from it, and the writer returns its status: the record would be
+// built without what the read should have delivered, so the walk ends there.
+// The order header gives a record only its part number: a header that cannot
+// be read is logged, and the record is written with the part number it came
+// with (a lock held past the bound ends the walk all the same).
 #include "evaluation/Nza_Schreiber.h"
 
 #include <cstdint>
@@ -37,7 +41,8 @@ void dauernSetzen(NzaSatz& r, const int32_t (&sekunden)[Anw::Anzahl], bool addie
 }
 
 // ApkTnr of the record's order, when the order header can be read; a read
-// that fails is logged under the writer's name. Returns the read's status.
+// that fails is logged under the writer's name. Returns 0 or the status that
+// ends the walk (Lza_Uebergehen).
 int32_t teilenummer(NzaSatz& r, const char* funktion)
 {
     ApkSatz apk;
@@ -45,9 +50,7 @@ int32_t teilenummer(NzaSatz& r, const char* funktion)
     int32_t st = Apk_PKeyReadk(apk);
     if (st == 0)
         Text_Setzen(r.NzaTnr, apk.ApkTnr);
-    else if (st < 0)
-        Lza_Melden(funktion, "Apk_PKeyReadk", st);
-    return st;
+    return st < 0 ? Lza_Uebergehen(funktion, "Apk_PKeyReadk", st) : 0;
 }
 
 // The fields a presence-period and an interruption record take from their row.
@@ -71,8 +74,8 @@ void ausZeile(NzaSatz& r, int32_t sa, const MltSatz& zeile)
 }
 
 // Updates the stored row of r's key, or inserts r when there is none.
-// Returns 0, or the negative status of a read that failed (logged under
-// `funktion`).
+// Returns 0, or the negative status of a lookup that failed (logged under
+// `funktion`) or of a write that met another session's lock.
 int32_t schreiben(NzaSatz& r, const int32_t (&sekunden)[Anw::Anzahl], const char* funktion,
                   const char* funktionUpd, const char* funktionIns)
 {
@@ -81,9 +84,7 @@ int32_t schreiben(NzaSatz& r, const int32_t (&sekunden)[Anw::Anzahl], const char
     if (st == 0) {
         dauernSetzen(gelesen, sekunden, Lza_AddModus == 1);
         st = Nza_PKeyUpd(gelesen);
-        if (st != 0)
-            Lza_Melden(funktionUpd, "Nza_PKeyUpd", st);
-        return 0;
+        return st != 0 ? Lza_Uebergehen(funktionUpd, "Nza_PKeyUpd", st) : 0;
     }
     if (st < 0)
         return Lza_LeseFehler(funktion, "Nza_PKeyReadk", st);
@@ -94,9 +95,7 @@ int32_t schreiben(NzaSatz& r, const int32_t (&sekunden)[Anw::Anzahl], const char
         return st;
     dauernSetzen(r, sekunden, false);
     st = Nza_PKeyIns(r);
-    if (st != 0)
-        Lza_Melden(funktionIns, "Nza_PKeyIns", st);
-    return 0;
+    return st != 0 ? Lza_Uebergehen(funktionIns, "Nza_PKeyIns", st) : 0;
 }
 
 }  // namespace
@@ -140,9 +139,7 @@ int32_t Nza_SA_C_Ins(LzaZustand& zustand, MltSatz zeile)
     r.NzaUbz = Dauer_AusSekunden(ubg[Ubg::NzaBzu] + ubg[Ubg::NzaRf1] + ubg[Ubg::NzaUzr]);
 
     st = Nza_PKeyIns(r);
-    if (st != 0)
-        Lza_Melden("Nza_SA_C_Ins()", "Nza_PKeyIns", st);
-    return 0;
+    return st != 0 ? Lza_Uebergehen("Nza_SA_C_Ins()", "Nza_PKeyIns", st) : 0;
 }
 
 int32_t Nza_WriteDummy(const NzaSatz& objekt, const char* tag)

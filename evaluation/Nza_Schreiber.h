@@ -1,6 +1,7 @@
 // Writers of the presence-period, interruption and day records. Each returns
-// 0, or the negative status of a read it needed that failed (logged; nothing
-// written): the walk ends there. Failed writes are logged and give 0.
+// 0, or the negative status of a lookup it needed that failed (logged;
+// nothing written) or of a write that met another session's lock (logged):
+// the walk ends there. Other failed writes are logged and give 0.
 #pragma once
 
 #include <cstdint>

@@ -3,13 +3,16 @@
 // The run opens its message log, connects, takes its five arguments (cut to
 // 12, 5, 12, 5 and 8 characters), loads the switches and then works in one
 // of two modes: range mode evaluates every order operation of the (order,
-// operation) range, each once per work place with booking messages for it;
-// marker mode evaluates the object of every "LZA" marker and deletes the
-// object's marker afterwards. Both read the parameter row of kind 3 first and
-// write it back at the end. No failure stops a mode but the loss of the
-// database session, after which nothing can succeed: the mode ends after the
-// object that met it, the loss logged once, the markers left for the next
-// run. Failures go to the log, and the run always ends with 0. Runs of one
+// operation) range, each once per work place with booking messages for it
+// and once per work place that lost its messages but still holds records of
+// earlier runs, so that a rerun after a correction of the bookings leaves
+// what today's bookings give; marker mode evaluates the object of every
+// "LZA" marker and deletes the object's marker afterwards. A range given
+// backwards is refused as a wrong argument count is. Both read the parameter row of kind 3 first and
+// write it back at the end. No failure stops a mode but the end of the
+// database session (lost, or on SQLite shut out by another program's lock on
+// the file), after which nothing can succeed: the mode ends after the object
+// that met it, the end logged once, the markers left for the next run. Failures go to the log, and the run always ends with 0. Runs of one
 // installation take turns: a run holds an exclusive lock on the folder of the
 // configuration file from the argument check to the end of its mode, and a
 // second run waits for it.
@@ -18,10 +21,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "base/Cfg.h"
 #include "base/Datum.h"
@@ -30,6 +35,7 @@
 #include "db/DbMel/Err.h"
 #include "db/DbMel/Mel.h"
 #include "db/DbMel/Mrk.h"
+#include "db/DbMel/Nza.h"
 #include "db/Dbstd/App.h"
 #include "db/Dbstd/Nzp.h"
 #include "evaluation/Lza_Melden.h"
@@ -100,9 +106,17 @@ void cursorEnde(const char* funktion, int32_t st)
         Lza_Melden(funktion, kCursorRead, st);
 }
 
+// Whether (order from, operation from) comes after (order to, operation to),
+// compared as range mode compares them: as texts, the order first.
+bool bereichVerkehrt()
+{
+    int auftrag = std::strcmp(g_AuftragVon, g_AuftragBis);
+    return auftrag > 0 || (auftrag == 0 && std::strcmp(g_ArbeitsgangVon, g_ArbeitsgangBis) > 0);
+}
+
 void parameterZurueck(NzpSatz& p)
 {
-    if (Db_VerbindungVerloren())
+    if (Db_SitzungAmEnde())
         return;  // nothing more can be written
     p.NzpAan = 0;
     p.NzpVfh = 0;
@@ -135,11 +149,20 @@ int32_t Lza_Verarbeiten(int argc, const char* const* argv)
     Text_Setzen(g_ArbeitsgangBis, argv[4]);
     Text_Setzen(g_Fuenfter, argv[5]);
     Text_Setzen(g_Datumsgrenze, "19800101");
+    bool merker = std::strcmp(g_AuftragVon, "000000000000") == 0 &&
+                  std::strcmp(g_AuftragBis, "000000000000") == 0;
+    if (!merker && bereichVerkehrt()) {
+        // A range whose first operation lies behind its last selects nothing:
+        // a mistake of the caller, which must not pass for a run that had
+        // nothing to do.
+        Lza_Melden("Lza_Ermitteln", "Bereich Von > Bis", 0);
+        return 0;
+    }
     int sperre = laufSperren();
-    // Every evaluation depends on the switches: without them the run would
-    // write records of the wrong kinds and leave others stale.
+    // Without the switch of kind 5 the run would rewrite every object without
+    // its interruption records, or leave them stale.
     if (Nzm_ArtenLesen() == 0) {
-        if (std::strcmp(g_AuftragVon, "000000000000") == 0 && std::strcmp(g_AuftragBis, "000000000000") == 0)
+        if (merker)
             Lza_MerkerErmitteln();
         else
             Lza_BereichErmitteln();
@@ -156,13 +179,15 @@ int32_t Nzm_ArtenLesen()
         NzpSatz p{};
         p.NzpAkz = art;
         int32_t st = Nzp_PKeyReadk(p);
-        if (st < 0) {
-            // Not knowing a switch is not the same as its being off.
+        if (st < 0 && art == 5) {
+            // Kind 5 decides whether interruption records are written: not
+            // knowing it is not the same as its being off. The other kinds
+            // decide nothing, so their rows cannot stop the run.
             Lza_Melden("Nzm_ArtenLesen", "Nzp_PKeyReadk", st);
             return st;
         }
         if (st != 0)
-            continue;  // no row valid today: the kind counts as switched off
+            continue;  // no row valid today, or none that can be read: switched off
         for (int i = 0; i < 7; ++i) {
             if (kNzmArten[i] == art) {
                 Nzm_ArtAktiv[i] = p.NzpAak == 1 ? 1 : 0;
@@ -181,7 +206,7 @@ void Lza_BereichErmitteln()
                                     g_ArbeitsgangBis, kStatusAusgelassen);
     if (st == 0) {
         AppSatz app;
-        while (!Db_VerbindungVerloren() && (st = App_VonBisSts_Read(app)) == 0)
+        while (!Db_SitzungAmEnde() && (st = App_VonBisSts_Read(app)) == 0)
             Lza_AfoErmitteln(app);
         cursorEnde("App_VonBisSts_Read", st);
         App_VonBisSts_Close();
@@ -196,17 +221,45 @@ int32_t Lza_AfoErmitteln(AppSatz app)
     MelSatz job = auftrag();
     Text_Setzen(job.KeyApk, app.AppApk);
     Text_Setzen(job.KeyApp, app.AppApp);
-    Err_LZADel(app.AppApk, app.AppApp);
-    int32_t st = Mel_AplLst_MA_Open(app.AppApk, app.AppApp, g_Datumsgrenze);
+    // The rows that stay are deleted by the next run: their failure is not
+    // looked at, unless it ended the session's work, which it then tells.
+    int32_t st = Err_LZADel(app.AppApk, app.AppApp);
+    if (st < 0 && Db_SitzungAmEnde()) {
+        Lza_Melden("Lza_AfoErmitteln", "Err_LZADel", st);
+        return st;
+    }
+    st = Mel_AplLst_MA_Open(app.AppApk, app.AppApp, g_Datumsgrenze);
     if (st != 0) {
         Lza_Melden("Mel_AplLst_MA_Open", kCursorOpen, st);
         return st;
     }
     // One job record for every work place of the operation: only KeyApl changes.
-    while (!Db_VerbindungVerloren() && (st = Mel_AplLst_MA_Read(job.KeyApl)) == 0)
+    std::vector<std::string> ausgewertet;
+    while (!Db_SitzungAmEnde() && (st = Mel_AplLst_MA_Read(job.KeyApl)) == 0) {
+        ausgewertet.emplace_back(job.KeyApl);
         Lza_M_A_Ermitteln(job);
+    }
     cursorEnde("Mel_AplLst_MA_Read", st);
-    return Mel_AplLst_MA_Close();
+    int32_t ende = Mel_AplLst_MA_Close();
+    if (st < 0 || Db_SitzungAmEnde())
+        return st;
+
+    // A work place whose messages went (moved to another work place by a
+    // correction, or deleted) still holds what earlier runs wrote for it. Its
+    // evaluation finds no message: it removes those records and rebuilds the
+    // operation's total from the work places that remain.
+    st = Nza_AplLst_Open(app.AppApk, app.AppApp, kProgramm);
+    if (st != 0) {
+        Lza_Melden("Nza_AplLst_Open", kCursorOpen, st);
+        return st;
+    }
+    while (!Db_SitzungAmEnde() && (st = Nza_AplLst_Read(job.KeyApl)) == 0) {
+        if (std::find(ausgewertet.begin(), ausgewertet.end(), job.KeyApl) == ausgewertet.end())
+            Lza_M_A_Ermitteln(job);
+    }
+    cursorEnde("Nza_AplLst_Read", st);
+    int32_t ende2 = Nza_AplLst_Close();
+    return st < 0 ? st : (ende != 0 ? ende : ende2);
 }
 
 void Lza_MerkerErmitteln()
@@ -217,7 +270,7 @@ void Lza_MerkerErmitteln()
     Text_Setzen(m.MrkKng, "LZA");
     int32_t st = Mrk_Kng_Open(m.MrkKng);
     if (st == 0) {
-        while (!Db_VerbindungVerloren() && (st = Mrk_Kng_Read(m)) == 0) {
+        while (!Db_SitzungAmEnde() && (st = Mrk_Kng_Read(m)) == 0) {
             MelSatz job = auftrag();
             Text_Setzen(job.KeyApk, m.MrkApk);
             Text_Setzen(job.KeyApp, m.MrkApp);

@@ -15,15 +15,18 @@ int32_t Lza_Ermitteln(int argc, const char* const* argv);
 int32_t Lza_Verarbeiten(int argc, const char* const* argv);
 
 // Loads the evaluation-kind switches from the parameter rows valid today. A
-// kind without such a row is switched off. Returns 0, or the negative status
-// of a read that failed (logged): the run then evaluates nothing.
+// kind without such a row, or whose row cannot be read, is switched off.
+// Returns 0, or the negative status of a failed read of kind 5, the one
+// switch the evaluation consults (logged): the run then evaluates nothing.
 int32_t Nzm_ArtenLesen();
 
 // Range mode: every order operation of the command line's range.
 void Lza_BereichErmitteln();
 // One order operation: its "BDE"/"LZA" error rows deleted, then one
-// evaluation per work place with booking messages for it. Returns the
-// status of the failed work-place list open, else of its close.
+// evaluation per work place with booking messages for it, and one per work
+// place without such messages that still holds the program's records of
+// kind 3, 4 or 5 of the operation. Returns the status of a work-place list
+// that failed, else of a close that failed, else 0.
 int32_t Lza_AfoErmitteln(AppSatz app);
 
 // Marker mode: every "LZA" marker.

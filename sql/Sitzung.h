@@ -72,6 +72,13 @@ public:
     // lose.
     virtual bool verbunden() { return true; }
 
+    // Whether the database shuts this session out for good: where the lock
+    // that another program holds is the whole database (SQLite's file), a
+    // statement that waited the lock bound in vain means that nothing more
+    // can be written while it holds on. Every later statement then fails at
+    // once with -54, rather than wait the bound again.
+    virtual bool ausgesperrt() { return false; }
+
     // Keeps the rows of a scratch table, whose rows no other session reads,
     // for this session alone: the session gets a temporary copy of the table
     // (empty, same columns, checks and key) that the table's name then refers

@@ -8,6 +8,8 @@
 #include "evaluation/Mlt_Auswerten.h"
 #include "evaluation/Nzm.h"
 #include "support/TestAuswertung.h"
+#include "support/TestLauf.h"
+#include "sql/Text.h"
 
 namespace {
 
@@ -131,7 +133,7 @@ TEST_P(AuswertenTest, InterruptionRecordOfEachInterruptedRow)
 // step and its status: no record is built after it (the second presence
 // period is not written), and the object record's totals are not set. The
 // work table is missing (the session's own copy and the schema's table), or
-// a table that a record's lookup or part number reads is.
+// the table that a record's lookup reads is.
 TEST_P(AuswertenTest, FailedReadEndsTheWalk)
 {
     const struct {
@@ -140,7 +142,6 @@ TEST_P(AuswertenTest, FailedReadEndsTheWalk)
         const char* meldung;
     } faelle[] = {
         {"Nrd561Mlt", 2, "Mlt_ErfDat_Open | Fehler: Cursor Open | -942"},
-        {"Nrd501Apk", 1, "Nza_ArbeitsGangSatz | Apk_PKeyReadk | -942"},
         {"Nrd590Nza", 1, "Nza_ArbeitsGangSatz | Nza_PKeyReadk | -942"},
     };
     for (const auto& f : faelle) {
@@ -162,6 +163,29 @@ TEST_P(AuswertenTest, FailedReadEndsTheWalk)
         EXPECT_EQ(Nza_Zeilen(), std::vector<std::string>{});
         EXPECT_EQ(summen(o), "0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00");
     }
+}
+
+// The order header gives a record only its part number: a header that
+// cannot be read is logged by every writer that reads it, and the walk writes
+// its records all the same, the presence periods without a part number and
+// the day record with the object record's.
+TEST_P(AuswertenTest, OrderHeaderThatCannotBeReadLeavesThePartNumber)
+{
+    Zeitlinie z("20250107140000");
+    z.zeile("KM", "20250107", "080000").zeile("AB", "20250107", "080000");
+    z.zeile("GH", "20250107", "090000").zeile("KM", "20250107", "100000");
+    z.zeile("GH", "20250107", "110000").zeile("AE", "20250107", "110000");
+    ASSERT_EQ(TestDb_Sql("ALTER TABLE Nrd501Apk RENAME TO Nrd501Apk_weg"), 0);
+    NzaSatz o = Objekt();
+    Text_Setzen(o.NzaTnr, "TEIL-O");
+    EXPECT_EQ(Mlt_M_A_Auswerten(z.zeitstempel(), o), 0);
+    ASSERT_EQ(TestDb_Sql("ALTER TABLE Nrd501Apk_weg RENAME TO Nrd501Apk"), 0);
+    EXPECT_EQ(TestLog_Meldungen(), (std::vector<std::string>{"Nza_ArbeitsGangSatz | Apk_PKeyReadk | -942",
+                                                             "Nza_ArbeitsGangSatz | Apk_PKeyReadk | -942",
+                                                             "Nza_WriteDummy | Apk_PKeyReadk | -942"}));
+    EXPECT_EQ(TestLauf_Zeilen("SELECT NzaPnr, NzaTnr FROM Nrd590Nza"),
+              (std::vector<std::string>{"        |NULL", "        |NULL", "00:0024:00|TEIL-O"}));
+    EXPECT_EQ(summen(o), "120.00 120.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00");
 }
 
 TEST_P(AuswertenTest, PauseAndInterruptionOnAndOff)

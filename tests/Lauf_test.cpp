@@ -42,6 +42,9 @@ long sekunden(const std::string& dauer)
 // and that 1403 is logged.
 constexpr const char* kKeineUnterbrechungen = "Nza_M_A_Loeschen | Nza_SA_Del (SA_C) | 1403";
 
+// A range whose first order and operation come after its last.
+constexpr const char* kBereichVerkehrt = "Lza_Ermitteln | Bereich Von > Bis | 0";
+
 std::vector<std::string> mal(std::size_t n, const std::string& meldung)
 {
     return std::vector<std::string>(n, meldung);
@@ -67,6 +70,7 @@ TEST_P(LaufEndeZuEnde, ModeChoice)
         std::vector<std::string> argumente;
         bool merker;    // marker mode: the marked object is evaluated, its marker deleted
         bool bereich;   // range mode that takes in order 100000000001
+        bool verkehrt = false;  // range mode over a range given backwards
     } faelle[] = {
         {{"000000000000", "00000", "000000000000", "00000", "X"}, true, false},
         {{"000000000000", "77777", "000000000000", "12", "anything"}, true, false},
@@ -74,7 +78,7 @@ TEST_P(LaufEndeZuEnde, ModeChoice)
         {{"000000000000", "00000", "0000000000001", "99999", "X"}, true, false},
         {{"000000000000", "00000", "999999999999", "99999", "X"}, false, true},
         {{"00000000000", "00000", "000000000000", "99999", "X"}, false, false},
-        {{"000000000000", "00000", "00000000000", "99999", "X"}, false, false},
+        {{"000000000000", "00000", "00000000000", "99999", "X"}, false, false, true},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.argumente[0] + " " + f.argumente[2]);
@@ -96,7 +100,56 @@ TEST_P(LaufEndeZuEnde, ModeChoice)
             erwartet.push_back("P2|MRK-0001|00010");
         EXPECT_EQ(objekte(5), erwartet);
         EXPECT_EQ(anzahl("SELECT count(*) FROM Nrd563Mrk"), f.merker ? 0 : 1);
-        EXPECT_EQ(TestLauf_Meldungen(lauf), mal(erwartet.size(), kKeineUnterbrechungen));
+        EXPECT_EQ(TestLauf_Meldungen(lauf), f.verkehrt ? mal(1, kBereichVerkehrt)
+                                                      : mal(erwartet.size(), kKeineUnterbrechungen));
+    }
+}
+
+// A range given backwards (its first order and operation after its last,
+// compared as texts as range mode compares them) is the caller's mistake: it
+// is logged as a wrong argument count is, nothing is evaluated and the
+// parameter row stays as it was. A range that merely selects nothing is a
+// good run: no record, and the parameter row written back.
+TEST_P(LaufEndeZuEnde, RangeGivenBackwards)
+{
+    const struct {
+        std::vector<std::string> argumente;
+        bool verkehrt;
+    } faelle[] = {
+        {{"A-2", "00010", "A-1", "99999", "X"}, true},
+        {{"A-1", "00020", "A-1", "00010", "X"}, true},
+        {{"A-10", "00000", "A-1", "99999", "X"}, true},   // longer, so after it
+        {{"B", "", "A-9", "99999", "X"}, true},
+        {{"A-1", "00010", "A-1", "00010", "X"}, false},
+        {{"A-1", "00010", "A-10", "00000", "X"}, false},
+        {{"0", "00000", "0", "00000", "X"}, false},          // selects nothing
+    };
+    const char* parameter = "SELECT NzpAdt, NzpAus, NzpAan FROM Nrd591Nzp WHERE NzpAkz = 3";
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.argumente[0] + " " + f.argumente[1] + " " + f.argumente[2] + " " +
+                     f.argumente[3]);
+        Frisch();
+        TestLauf_Werk();
+        TestLauf_AlleParameter();
+        TestLauf_Arbeitsgang("A-1", "00010");
+        TestLauf_Arbeitstag(1, "P1", "A-1", "00010", "20250107");
+        TestDb_Sql("UPDATE Nrd591Nzp SET NzpAdt = to_date('20240101000000', 'yyyymmddHH24MISS'), "
+                   "NzpAus = 'ALT', NzpAan = 7 WHERE NzpAkz = 3");
+        auto vorher = TestLauf_Zeilen(parameter);
+
+        Laufen(f.argumente);
+
+        bool ausgewertet = !f.verkehrt && f.argumente[0] == "A-1";
+        EXPECT_EQ(objekte(5).size(), ausgewertet ? 1u : 0u);
+        EXPECT_EQ(TestLauf_Meldungen(lauf), f.verkehrt     ? mal(1, kBereichVerkehrt)
+                                            : ausgewertet ? mal(1, kKeineUnterbrechungen)
+                                                          : std::vector<std::string>{});
+        if (f.verkehrt)
+            EXPECT_EQ(TestLauf_Zeilen(parameter), vorher);
+        else
+            EXPECT_EQ(anzahl("SELECT count(*) FROM Nrd591Nzp WHERE NzpAkz = 3 AND NzpAus = 'Quivar' "
+                             "AND NzpAan = 0"),
+                      1);
     }
 }
 
@@ -362,26 +415,53 @@ TEST_P(LaufEndeZuEnde, Kind5SwitchesInterruptionRecords)
     }
 }
 
-// A switch that cannot be read is not a switch that is off: the run logs the
-// read and evaluates nothing, in either mode, so that no object's records are
-// rewritten without its interruption records; the markers stay, and the run
-// after the repair evaluates as ever.
-TEST_P(LaufEndeZuEnde, SwitchThatCannotBeReadEndsTheRun)
+// A switch that cannot be read is not a switch that is off, where the run
+// depends on it: kind 5 decides the interruption records, so a failed read of
+// its row (two rows valid today included) is logged and the run evaluates
+// nothing, in either mode: no object's records are rewritten without its
+// interruption records, the markers stay, the parameter row is not written,
+// and the run after the repair evaluates as ever. The other kinds decide
+// nothing: a row of theirs that cannot be read switches its kind off and
+// stops nothing.
+TEST_P(LaufEndeZuEnde, SwitchThatCannotBeRead)
 {
     struct Fall {
         const char* name;
-        const char* tun;
-        const char* zurueck;
-        int32_t code;
+        std::string tun;
+        std::string zurueck;
+        int32_t code;  // logged, and the run evaluates nothing; 0: the run as ever
     };
-    std::vector<Fall> faelle = {{"table missing", "ALTER TABLE Nrd591Nzp RENAME TO Nrd591Nzp_weg",
-                                 "ALTER TABLE Nrd591Nzp_weg RENAME TO Nrd591Nzp", -942}};
-    // An older SQLite file may hold a text where the switch's number belongs.
-    if (GetParam() == Backend::SQLite)
+    auto zweiteZeile = [](int art) {
+        return "INSERT INTO Nrd591Nzp (NzpAkz, NzpGvn, NzpGbi, NzpAak, NzpAwt, NzpKjh, NzpKmn, NzpKwo, "
+               "NzpKtg, NzpAan, NzpVfh, NzpNfh, NzpMrk, NzpAus) VALUES (" +
+               std::to_string(art) +
+               ", add_days(trunc(sysdate()), -100), add_days(trunc(sysdate()), 100), 1, 0, 0, 0, 0, 0, "
+               "0, 0, 0, 0, 'ALT')";
+    };
+    auto ohneZweite = [](int art) {
+        return "DELETE FROM Nrd591Nzp WHERE NzpAkz = " + std::to_string(art) +
+               " AND NzpGvn = add_days(trunc(sysdate()), -100)";
+    };
+    std::vector<Fall> faelle = {
+        {"table missing", "ALTER TABLE Nrd591Nzp RENAME TO Nrd591Nzp_weg",
+         "ALTER TABLE Nrd591Nzp_weg RENAME TO Nrd591Nzp", -942},
+        {"kind 5 twice valid today", zweiteZeile(5), ohneZweite(5), -1422},
+        {"kind 1 twice valid today", zweiteZeile(1), ohneZweite(1), 0},
+    };
+    // An older SQLite file may hold a text where a switch's number belongs,
+    // or a number beyond its field.
+    if (GetParam() == Backend::SQLite) {
         faelle.push_back({"kind 5 holds a text", "UPDATE Nrd591Nzp SET NzpMrk = 'abc' WHERE NzpAkz = 5",
                           "UPDATE Nrd591Nzp SET NzpMrk = 0 WHERE NzpAkz = 5", -1722});
+        faelle.push_back({"kind 7 holds a text", "UPDATE Nrd591Nzp SET NzpAak = 'abc' WHERE NzpAkz = 7",
+                          "UPDATE Nrd591Nzp SET NzpAak = 1 WHERE NzpAkz = 7", 0});
+        faelle.push_back({"kind 9 beyond 32 bits",
+                          "UPDATE Nrd591Nzp SET NzpMrk = 40000000000 WHERE NzpAkz = 9",
+                          "UPDATE Nrd591Nzp SET NzpMrk = 0 WHERE NzpAkz = 9", 0});
+    }
     const std::vector<std::string> bereich = {"A-5", "00000", "A-5", "99999", "X"};
     const std::vector<std::string> merkerModus = {"000000000000", "00000", "000000000000", "00000", "X"};
+    const char* parameter = "SELECT NzpAdt, NzpAus FROM Nrd591Nzp WHERE NzpAkz = 3";
     for (const auto& f : faelle) {
         for (const auto* argumente : {&bereich, &merkerModus}) {
             SCOPED_TRACE(std::string(f.name) + (argumente == &bereich ? ", range" : ", markers"));
@@ -396,9 +476,12 @@ TEST_P(LaufEndeZuEnde, SwitchThatCannotBeReadEndsTheRun)
             Laufen(*argumente);
             const auto ungestoert = TestLauf_Zeilen(kNzaOhneDat);
             TestDb_Sql("UPDATE Nrd590Nza SET NzaErf = 'ALT'");
+            TestDb_Sql("UPDATE Nrd591Nzp SET NzpAdt = to_date('20240101000000', 'yyyymmddHH24MISS'), "
+                       "NzpAus = 'ALT' WHERE NzpAkz = 3");
             if (anzahl("SELECT count(*) FROM Nrd563Mrk") == 0)
                 TestLauf_Merker("P1", "A-5", "00010");
             const auto vorher = TestLauf_Zeilen("SELECT NzaSa, NzaApl, NzaApk, NzaErf FROM Nrd590Nza");
+            const auto parameterVorher = TestLauf_Zeilen(parameter);
             TestLauf_LogLeeren(lauf);
 
             if (GetParam() == Backend::SQLite) {
@@ -406,14 +489,27 @@ TEST_P(LaufEndeZuEnde, SwitchThatCannotBeReadEndsTheRun)
             }
             ASSERT_EQ(TestDb_Sql(f.tun), 0) << f.tun;
             Laufen(*argumente);
-            EXPECT_EQ(TestLauf_Meldungen(lauf), std::vector<std::string>{"Nzm_ArtenLesen | Nzp_PKeyReadk | " +
-                                                                         std::to_string(f.code)});
-            EXPECT_EQ(TestLauf_Zeilen("SELECT NzaSa, NzaApl, NzaApk, NzaErf FROM Nrd590Nza"), vorher);
-            EXPECT_EQ(anzahl("SELECT count(*) FROM Nrd563Mrk"), 1);
+            if (f.code != 0) {
+                EXPECT_EQ(TestLauf_Meldungen(lauf),
+                          std::vector<std::string>{"Nzm_ArtenLesen | Nzp_PKeyReadk | " +
+                                                   std::to_string(f.code)});
+                EXPECT_EQ(TestLauf_Zeilen("SELECT NzaSa, NzaApl, NzaApk, NzaErf FROM Nrd590Nza"), vorher);
+                EXPECT_EQ(anzahl("SELECT count(*) FROM Nrd563Mrk"), 1);
+            } else {
+                EXPECT_EQ(TestLauf_Meldungen(lauf), std::vector<std::string>{});
+                EXPECT_EQ(TestLauf_Zeilen(kNzaOhneDat), ungestoert);
+                EXPECT_EQ(anzahl("SELECT count(*) FROM Nrd563Mrk"), argumente == &bereich ? 1 : 0);
+            }
 
             ASSERT_EQ(TestDb_Sql(f.zurueck), 0) << f.zurueck;
             if (GetParam() == Backend::SQLite) {
                 ASSERT_EQ(TestDb_Sql("PRAGMA ignore_check_constraints = 0"), 0);
+            }
+            if (f.code != 0) {
+                EXPECT_EQ(TestLauf_Zeilen(parameter), parameterVorher);
+            } else {
+                EXPECT_EQ(anzahl("SELECT count(*) FROM Nrd591Nzp WHERE NzpAkz = 3 AND NzpAus = 'Quivar'"), 1);
+                continue;
             }
             TestLauf_LogLeeren(lauf);
             Laufen(*argumente);

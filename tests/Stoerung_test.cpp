@@ -242,10 +242,11 @@ TEST_P(LaufStoerung, FailedCursorOpensAreLogged)
 // A read of an object's evaluation that fails (a negative status) is logged
 // with its step and status, and the object's evaluation ends there: the old
 // records are deleted, no record is built on a time line without its shift or
-// break times or without its part number, marker mode keeps the marker, and
-// a rerun with the cause gone gives what an undisturbed run gives. On
-// SQLite the table is missing; on PostgreSQL the run's login may not read it,
-// or another session holds it locked past the bound.
+// break times, marker mode keeps the marker, and a rerun with the cause gone
+// gives what an undisturbed run gives. On SQLite the table is missing; on
+// PostgreSQL the run's login may not read it, or another session holds it
+// locked past the bound (the order header too: a lock ends the evaluation
+// even where the failed read itself would not).
 TEST_P(LaufStoerung, FailedReadEndsTheObjectsEvaluation)
 {
     dreiObjekte();
@@ -282,7 +283,6 @@ TEST_P(LaufStoerung, FailedReadEndsTheObjectsEvaluation)
         {"Nrd536Pmz", false, false, "Emo_Pms_Open | Fehler: Cursor Open | "},
         {"NdSystem.Nrd133Bak", false, false, "Mlt_M_A_BDE | Bak_DatumPlusReadk | "},
         {"Nrd531Apl", false, true, "Mlt_M_A_BDE | Apl_PKeyReadk | "},
-        {"Nrd501Apk", false, false, "Nza_ArbeitsGangSatz | Apk_PKeyReadk | "},
         {"Nrd590Nza", false, true, "Nza_SA_AplApkApp_Open | Fehler: Cursor Open | "},
         {"Nrd533Emo", true, true, "Aem_Tag_Open | Fehler: Cursor Open | -54"},
         {"Nrd501Apk", true, false, "Nza_ArbeitsGangSatz | Apk_PKeyReadk | -54"},
@@ -343,6 +343,59 @@ TEST_P(LaufStoerung, FailedReadEndsTheObjectsEvaluation)
             EXPECT_EQ(merker().size(), 3u);
         }
         wiederholen(f.merkerModus, ungestoert);
+    }
+}
+
+// The order header gives the evaluation records only their part number: an
+// order header that cannot be read (an older SQLite file holding in a column
+// the evaluation never uses a value its field cannot take) is logged at every
+// read, and the order's records are written all the same, without a part
+// number; marker mode keeps the order's marker for a run after the repair;
+// the run's other objects, markers and parameter row are as ever.
+TEST_P(LaufStoerung, OrderHeaderThatCannotBeReadLeavesOnlyThePartNumberOut)
+{
+    if (GetParam() != Backend::SQLite)
+        GTEST_SKIP() << "PostgreSQL stores no value that its field cannot take";
+    dreiObjekte();
+    Laufen(kBereichA);
+    auto ungestoert = TestLauf_Zeilen(TestLauf_NzaOhneDat);
+    const struct {
+        const char* name;
+        const char* tun;
+        int32_t code;
+    } faelle[] = {
+        {"a text in a number column", "UPDATE Nrd501Apk SET ApkSme = '' WHERE ApkApk = 'A-2'", -1722},
+        {"a 16-bit column beyond 16 bits", "UPDATE Nrd501Apk SET ApkAfo = 40000 WHERE ApkApk = 'A-2'",
+         -1455},
+    };
+    for (const auto& f : faelle) {
+        for (bool merkerModus : {false, true}) {
+            SCOPED_TRACE(std::string(f.name) + (merkerModus ? ", marker mode" : ", range mode"));
+            Frisch();
+            dreiObjekte();
+            ASSERT_EQ(TestDb_Sql("PRAGMA ignore_check_constraints = 1"), 0);
+            ASSERT_EQ(TestDb_Sql(f.tun), 0);
+            ASSERT_EQ(TestDb_Sql("PRAGMA ignore_check_constraints = 0"), 0);
+
+            Laufen(merkerModus ? kMerkerModus : kBereichA);
+
+            const std::string code = " | Apk_PKeyReadk | " + std::to_string(f.code);
+            std::vector<std::string> erwartet = {"Nza_ArbeitsGangSatz" + code,
+                                                 "Nza_M_A_LaufzeitApl(SA_E)" + code,
+                                                 "Nza_M_A_LaufzeitGesamt" + code};
+            // The marker stays, so that a run after the repair writes the
+            // part number.
+            if (merkerModus)
+                erwartet.push_back("Lza_MerkerErmitteln | Merker bleibt stehen | " + std::to_string(f.code));
+            EXPECT_EQ(TestLauf_Meldungen(lauf), erwartet);
+            // Every record as an undisturbed run writes it, but A-2's part number.
+            TestDb_Sql("UPDATE Nrd590Nza SET NzaTnr = 'T-1' WHERE NzaApk = 'A-2' AND NzaTnr IS NULL");
+            EXPECT_EQ(TestLauf_Zeilen(TestLauf_NzaOhneDat), ungestoert);
+            const std::vector<std::string> alle = {"P1|A-1|00010", "P1|A-2|00010", "P1|A-3|00010"};
+            EXPECT_EQ(merker(), merkerModus ? std::vector<std::string>{"P1|A-2|00010"} : alle);
+            EXPECT_EQ(TestLauf_Zeilen("SELECT NzpAus FROM Nrd591Nzp WHERE NzpAkz = 3"),
+                      std::vector<std::string>{"Quivar"});
+        }
     }
 }
 
@@ -583,40 +636,62 @@ TEST_P(LaufStoerung, TwoInstallationsOnOneDatabase)
     TestLauf_Entfernen(zweite);
 }
 
-// A lock that another session holds past the bound (DB_SPERRZEIT) fails the
-// waiting statement with -54 on both backends: the run logs it and goes on,
-// and once the lock is gone a rerun repairs the object.
-TEST_P(LaufStoerung, LockHeldPastTheBound)
+// A lock that another session holds past the bound (DB_SPERRZEIT) for the
+// whole run fails the waiting statement with -54, logged once, and costs one
+// wait, not one per write. On SQLite the lock is the database file's: once a
+// write waited in vain nothing more can be written, so the run ends there as
+// after a lost session (no parameter row, the markers stay). On PostgreSQL
+// the lock covers the rows of one object: that object's evaluation ends
+// at its first write, its marker stays, and the run evaluates the others.
+// Once the lock is gone a rerun repairs what the run left.
+TEST_P(LaufStoerung, LockHeldPastTheBoundCostsOneWait)
 {
     dreiObjekte();
     Laufen(kBereichA);
     auto ungestoert = TestLauf_Zeilen(TestLauf_NzaOhneDat);
+    bool pg = GetParam() == Backend::PostgreSQL;
+    const char* parameter = "SELECT NzpAdt, NzpAus FROM Nrd591Nzp WHERE NzpAkz = 3";
 
-    Frisch();
-    dreiObjekte();
-    lauf.umgebung.emplace_back("DB_SPERRZEIT", "1");
-    ASSERT_EQ(TestSperre_Halten(GetParam(), "LOCK TABLE Nrd590Nza IN EXCLUSIVE MODE"), "");
-    auto beginn = std::chrono::steady_clock::now();
-    TestKind k = TestLauf_Starten(lauf, kBereichA);
-    bool gemeldet = warteAufMeldung(lauf, "| -54", 30);
-    TestSperre_Loesen();
-    ASSERT_TRUE(gemeldet) << "no lock failure logged";
-    TestLaufErgebnis e = TestLauf_Warten(k);
-    endeOhneFehler(e);
-    EXPECT_LT(std::chrono::steady_clock::now() - beginn, std::chrono::seconds(20));
-    auto m = TestLauf_Meldungen(lauf);
-    ASSERT_FALSE(m.empty());
-    // The first write of the first evaluation waited in vain.
-    EXPECT_EQ(m[0], "Nza_M_A_Loeschen | Nza_PKeyDel (SA_E) | -54");
-    // The run went on to the objects after it.
-    EXPECT_EQ(TestLauf_Zeilen("SELECT NzaApk FROM Nrd590Nza WHERE NzaSa = 5 AND NzaErf = 'Quivar' "
-                              "AND NzaApk <> 'A-1'"),
-              (std::vector<std::string>{"A-2", "A-3"}));
+    for (bool merkerModus : {false, true}) {
+        SCOPED_TRACE(merkerModus ? "marker mode" : "range mode");
+        Frisch();
+        dreiObjekte();
+        TestDb_Sql("UPDATE Nrd591Nzp SET NzpAdt = to_date('20240101000000', 'yyyymmddHH24MISS'), "
+                   "NzpAus = 'ALT' WHERE NzpAkz = 3");
+        auto vorher = TestLauf_Zeilen(parameter);
+        lauf.umgebung.emplace_back("DB_SPERRZEIT", "1");
+        ASSERT_EQ(TestSperre_Halten(GetParam(), "SELECT * FROM Nrd590Nza WHERE NzaApk = 'A-2' FOR UPDATE"),
+                  "");
+        TestLaufErgebnis e = TestLauf_Ausfuehren(lauf, merkerModus ? kMerkerModus : kBereichA);
+        TestSperre_Loesen();
+        lauf.umgebung.pop_back();
+        endeOhneFehler(e);
 
-    TestLauf_LogLeeren(lauf);
-    Laufen(kBereichA);
-    EXPECT_EQ(TestLauf_Zeilen(TestLauf_NzaOhneDat), ungestoert);
-    EXPECT_EQ(TestLauf_Meldungen(lauf), std::vector<std::string>{});
+        // Range mode's first write is the delete of the operation's error rows.
+        std::vector<std::string> erwartet = {pg || merkerModus
+                                                 ? "Nza_M_A_Loeschen | Nza_PKeyDel (SA_E) | -54"
+                                                 : "Lza_AfoErmitteln | Err_LZADel | -54"};
+        if (pg && merkerModus)
+            erwartet.push_back("Lza_MerkerErmitteln | Merker bleibt stehen | -54");
+        EXPECT_EQ(TestLauf_Meldungen(lauf), erwartet);
+        // SQLite: the first object's first write waited, and nothing after it
+        // ran. PostgreSQL: only A-2 was left as it was.
+        EXPECT_EQ(TestLauf_Zeilen("SELECT NzaSa, NzaApk, NzaErf FROM Nrd590Nza WHERE NzaSa IN (5, 8)"),
+                  (pg ? std::vector<std::string>{"5|A-1|Quivar", "5|A-2|ALT", "5|A-3|Quivar", "8|A-1|Quivar",
+                                                 "8|A-3|Quivar"}
+                      : std::vector<std::string>{"5|A-1|ALT", "5|A-2|ALT", "5|A-3|ALT"}));
+        if (merkerModus) {
+            EXPECT_EQ(merker(), (pg ? std::vector<std::string>{"P1|A-2|00010"}
+                                    : std::vector<std::string>{"P1|A-1|00010", "P1|A-2|00010",
+                                                               "P1|A-3|00010"}));
+        }
+        if (pg)
+            EXPECT_NE(TestLauf_Zeilen(parameter), vorher);
+        else
+            EXPECT_EQ(TestLauf_Zeilen(parameter), vorher);
+
+        wiederholen(merkerModus, ungestoert);
+    }
 }
 
 // An evaluation waits for the turn of its order operation at most the lock

@@ -59,8 +59,16 @@ const sql::Anweisung kSA2_VonBis{
     "AND ((" NZA_BEGINN " >= ? AND " NZA_BEGINN " <= ?) OR (" NZA_ENDE " >= ? AND " NZA_ENDE " <= ?)) "
     "ORDER BY NzaDtm, NzaSa, NzaApl, NzaApk, NzaApp, NzaPnr"};
 
+// The work places of one order operation that hold its presence-period,
+// interruption or total records written by one program: what range mode
+// must clear once their booking messages went.
+const sql::Anweisung kAplLst{
+    "Nza_AplLst",
+    "SELECT NzaApl FROM Nrd590Nza WHERE NzaSa IN (3, 4, 5) AND NzaApk = ? AND NzaApp = ? AND "
+    "NzaErf = ? GROUP BY NzaApl ORDER BY NzaApl"};
+
 sql::Cursor g_SA_AplApkAppPnr, g_SA_VonBis, g_SA_VonBis2, g_SA_AplApkApp, g_SA_PnrTag,
-    g_SA_ApkApp, g_SA1_PnrVonBis, g_SA2_VonBis;
+    g_SA_ApkApp, g_SA1_PnrVonBis, g_SA2_VonBis, g_AplLst;
 
 // The window of a record: begin date and time to end date and time.
 void fenster(sql::Eingabe& e, const NzaSatz& r)
@@ -165,3 +173,15 @@ int32_t Nza_SA2_VonBis_Open(const NzaSatz& r)
 }
 int32_t Nza_SA2_VonBis_Read(NzaSatz& r) { return Db_Holen(P, g_SA2_VonBis, r, Nza_FetchCopy); }
 int32_t Nza_SA2_VonBis_Close() { return sql::Schliessen(g_SA2_VonBis); }
+
+int32_t Nza_AplLst_Open(const char* apk, const char* app, const char* erf)
+{
+    sql::Eingabe e;
+    e.text(P.Apk, apk).text(P.App, app).text(P.Erf, erf);
+    return sql::Oeffnen(g_AplLst, kAplLst, e);
+}
+int32_t Nza_AplLst_Read(char (&apl)[11])
+{
+    return Db_Holen(P, g_AplLst, [&](sql::Ausgabe& a) { a.text(P.Apl, apl); });
+}
+int32_t Nza_AplLst_Close() { return sql::Schliessen(g_AplLst); }

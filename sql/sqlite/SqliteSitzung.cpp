@@ -20,6 +20,11 @@
 // its end before the call returns: cursors take their rows when they open, so
 // no statement is ever left pending while others write.
 //
+// A write that waited the lock bound in vain (another program holding a
+// write transaction on the file) shuts the session out: the lock is the whole
+// file's, so every later write would wait as long, and each statement after
+// it fails at once with -54 (ausgesperrt).
+//
 // The session lock of sperren is an exclusive flock on the database file,
 // through a descriptor of its own that stays open as long as the session: it
 // serves every key, so on SQLite locked work of two processes takes turns as
@@ -66,8 +71,10 @@ protected:
     int32_t roh(const std::string& text) override
     {
         int rc = sqlite3_exec(db_, text.c_str(), nullptr, nullptr, nullptr);
-        return rc == SQLITE_OK ? kOk : Sqlite_Status(db_, rc);
+        return rc == SQLITE_OK ? kOk : sperreBeachten(Sqlite_Status(db_, rc));
     }
+
+    bool ausgesperrt() override { return ausgesperrt_; }
 
     int32_t beginnen() override { return roh("BEGIN"); }
     int32_t commit() override { return roh("COMMIT"); }
@@ -132,6 +139,8 @@ protected:
     int32_t fuehreAus(const Anweisung& a, const Werte& ein, Werte* zeilen, std::size_t* spalten,
                       bool) override
     {
+        if (ausgesperrt_)
+            return kZeitueberschreitung;
         Vorbereitet* v = nullptr;
         int32_t st = vorbereiten(a, v);
         if (st != kOk)
@@ -150,7 +159,7 @@ protected:
                 zeileAnhaengen(s, n, *zeilen);
         }
         if (rc != SQLITE_DONE) {
-            st = Sqlite_Status(db_, rc);
+            st = sperreBeachten(Sqlite_Status(db_, rc));
             sqlite3_reset(s);
             return st;
         }
@@ -164,6 +173,13 @@ private:
     struct Vorbereitet {
         sqlite3_stmt* stmt;
     };
+
+    int32_t sperreBeachten(int32_t st)
+    {
+        if (st == kZeitueberschreitung)
+            ausgesperrt_ = true;
+        return st;
+    }
 
     // The prepared form of the statement's text, prepared on its first use.
     int32_t vorbereiten(const Anweisung& a, Vorbereitet*& v)
@@ -281,6 +297,7 @@ private:
     int datei_;        // the database file, for the session lock
     int32_t warteMs_;  // the lock bound
     int sperren_ = 0;  // locks taken and not yet given back
+    bool ausgesperrt_ = false;
     std::vector<Spalte> spalten_;  // of the statement running now, from its first row
     Vorbereitete<Vorbereitet> cache_;
 };

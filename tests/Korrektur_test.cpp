@@ -1,0 +1,151 @@
+// Reruns after a correction of the bookings: a booking recorded at the wrong
+// work place and moved to the right one, messages deleted, added or moved in
+// time. After the rerun the records must be exactly what an evaluation of
+// today's booking messages gives, whatever the first run left: the same as a
+// range run over the corrected plant from which every record of kinds 3, 4,
+// 5 and 8 was deleted first. In range mode the rerun covers the same range;
+// in marker mode it evaluates a marker on every object whose messages
+// changed, the old and the new work place of a move alike.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/TestLauf.h"
+
+namespace {
+
+const std::vector<std::string> kBereich = {"A-1", "00000", "A-9", "99999", "X"};
+const std::vector<std::string> kMerkerModus = {"000000000000", "00000", "000000000000", "00000",
+                                               "X"};
+
+// Order A-1 at P1 on two days and at P2 on one; order A-2 at P1, which no
+// correction touches. Work places P0 and P3 exist but have no messages yet.
+void werk()
+{
+    TestLauf_Werk();
+    TestLauf_AlleParameter();
+    for (const char* apl : {"P0", "P3"})
+        TestDb_Sql(std::string("INSERT INTO Nrd531Apl (AplApl, AplBez, AplApg) VALUES ('") + apl +
+                   "', 'Platz', 'G1')");
+    TestLauf_Arbeitsgang("A-1", "00010");
+    TestLauf_Arbeitsgang("A-2", "00010");
+    TestLauf_Arbeitstag(1, "P1", "A-1", "00010", "20250107");
+    TestLauf_Arbeitstag(2, "P1", "A-1", "00010", "20250108");
+    TestLauf_Arbeitstag(3, "P2", "A-1", "00010", "20250109");
+    TestLauf_Arbeitstag(4, "P1", "A-2", "00010", "20250107");
+}
+
+void sql(const std::string& anweisung)
+{
+    ASSERT_EQ(TestDb_Sql(anweisung), 0) << anweisung;
+}
+
+class Korrektur : public LaufTest {};
+
+TEST_P(Korrektur, RerunEqualsAFreshEvaluation)
+{
+    const struct {
+        const char* name;
+        std::function<void()> korrigieren;
+        std::vector<const char*> geaendert;  // work places of A-1 whose messages changed
+    } faelle[] = {
+        {"all of an object's messages moved to an existing work place",
+         [] { sql("UPDATE Nrd560Mel SET KeyApl = 'P1' WHERE KeyApk = 'A-1' AND KeyApl = 'P2'"); },
+         {"P1", "P2"}},
+        // P0 comes before P2 in marker order: its evaluation sees P2's old total.
+        {"all of an object's messages moved to a new work place",
+         [] { sql("UPDATE Nrd560Mel SET KeyApl = 'P0' WHERE KeyApk = 'A-1' AND KeyApl = 'P2'"); },
+         {"P0", "P2"}},
+        {"part of an object's messages moved",
+         [] { sql("UPDATE Nrd560Mel SET KeyApl = 'P2' WHERE KeyApk = 'A-1' AND KeyBnr = 2"); },
+         {"P1", "P2"}},
+        {"all messages of one object deleted",
+         [] { sql("DELETE FROM Nrd560Mel WHERE KeyApk = 'A-1' AND KeyApl = 'P2'"); },
+         {"P2"}},
+        {"all messages of an operation deleted",
+         [] { sql("DELETE FROM Nrd560Mel WHERE KeyApk = 'A-1'"); },
+         {"P1", "P2"}},
+        {"messages added at a new work place",
+         [] { TestLauf_Arbeitstag(9, "P3", "A-1", "00010", "20250110"); },
+         {"P3"}},
+        {"message times shifted",
+         [] {
+             sql("DELETE FROM Nrd560Mel WHERE KeyBnr = 1");
+             TestLauf_Meldung(1, 1, "P1", "A-1", "00010", "20250107063000", "AB");
+             TestLauf_Meldung(1, 2, "P1", "A-1", "00010", "20250107074500", "AU", "0815");
+             TestLauf_Meldung(1, 3, "P1", "A-1", "00010", "20250107091500", "AW");
+             TestLauf_Meldung(1, 4, "P1", "A-1", "00010", "20250107120000", "AE");
+         },
+         {"P1"}},
+    };
+    for (const auto& f : faelle) {
+        // What an evaluation of the corrected bookings gives.
+        Frisch();
+        werk();
+        f.korrigieren();
+        TestDb_Sql("DELETE FROM Nrd590Nza WHERE NzaSa IN (3, 4, 5, 8)");  // none here: 1403
+        Laufen(kBereich);
+        const auto frisch = TestLauf_Zeilen(TestLauf_NzaOhneDat);
+
+        for (bool merkerModus : {false, true}) {
+            SCOPED_TRACE(std::string(f.name) + (merkerModus ? ", marker mode" : ", range mode"));
+            Frisch();
+            werk();
+            Laufen(kBereich);
+            f.korrigieren();
+            for (const char* apl : f.geaendert)
+                if (merkerModus)
+                    TestLauf_Merker(apl, "A-1", "00010");
+            TestLauf_LogLeeren(lauf);
+
+            Laufen(merkerModus ? kMerkerModus : kBereich);
+
+            EXPECT_EQ(TestLauf_Zeilen(TestLauf_NzaOhneDat), frisch);
+            // Every object that the rerun evaluated and that has no
+            // interruption records logs the routine 1403 of their delete;
+            // nothing else.
+            for (const std::string& m : TestLauf_Meldungen(lauf))
+                EXPECT_EQ(m, "Nza_M_A_Loeschen | Nza_SA_Del (SA_C) | 1403");
+            EXPECT_EQ(TestLauf_Zeilen("SELECT count(*) FROM Nrd563Mrk"), std::vector<std::string>{"0"});
+        }
+    }
+}
+
+// An object without booking messages loses its records, and the operation's
+// total is rebuilt from the totals of the work places that remain: a marker on
+// the object without messages, where the first run left records at both.
+// With no work place left, the operation has no total, and nothing is logged.
+TEST_P(Korrektur, ObjectWithoutMessagesRebuildsTheOperationsTotal)
+{
+    Frisch();
+    werk();
+    Laufen(kBereich);
+    const std::string summe =
+        "SELECT NzaApl, NzaNza, NzaNzr FROM Nrd590Nza WHERE NzaSa = 8 AND NzaApk = 'A-1'";
+    const std::string platz =
+        "SELECT '          ', NzaNza, NzaNzr FROM Nrd590Nza WHERE NzaSa = 5 AND NzaApk = 'A-1' AND "
+        "NzaApl = 'P1'";
+    ASSERT_NE(TestLauf_Zeilen(summe), TestLauf_Zeilen(platz));  // P2 counts in it
+
+    sql("DELETE FROM Nrd560Mel WHERE KeyApk = 'A-1' AND KeyApl = 'P2'");
+    TestLauf_Merker("P2", "A-1", "00010");
+    TestLauf_LogLeeren(lauf);
+    Laufen(kMerkerModus);
+    EXPECT_EQ(TestLauf_Zeilen("SELECT DISTINCT NzaSa FROM Nrd590Nza WHERE NzaApl = 'P2'"),
+              std::vector<std::string>{});
+    EXPECT_EQ(TestLauf_Zeilen(summe), TestLauf_Zeilen(platz));
+    EXPECT_EQ(TestLauf_Meldungen(lauf), std::vector<std::string>{});
+
+    sql("DELETE FROM Nrd560Mel WHERE KeyApk = 'A-1'");
+    TestLauf_Merker("P1", "A-1", "00010");
+    Laufen(kMerkerModus);
+    EXPECT_EQ(TestLauf_Zeilen("SELECT NzaSa, NzaApl FROM Nrd590Nza WHERE NzaApk = 'A-1'"),
+              std::vector<std::string>{});
+    EXPECT_EQ(TestLauf_Meldungen(lauf), std::vector<std::string>{});
+}
+
+LZA_BEIDE_BACKENDS(Korrektur);
+
+}  // namespace
