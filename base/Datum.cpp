@@ -155,18 +155,18 @@ int32_t Get_DatumZeit(char (&datum)[15], char (&zeit)[7], int32_t typ)
     Text_Leeren(datum);
     Text_Leeren(zeit);
     switch (typ) {
-    case 1:
+    case kDzTagMonatJahrUndZeit:
         std::strftime(datum, sizeof datum, "%d%m20%y", &jetzt);
         std::strftime(zeit, sizeof zeit, "%H%M%S", &jetzt);
         break;
-    case 2:
+    case kDzTagMonatJahrZeit:
         std::strftime(datum, sizeof datum, "%d%m20%y%H%M%S", &jetzt);
         break;
-    case 3:
+    case kDzJahrMonatTagUndZeit:
         std::strftime(datum, sizeof datum, "20%y%m%d", &jetzt);
         std::strftime(zeit, sizeof zeit, "%H%M%S", &jetzt);
         break;
-    case 4:
+    case kDzZeitstempel:
         std::strftime(datum, sizeof datum, "20%y%m%d%H%M%S", &jetzt);
         break;
     default:

@@ -27,14 +27,16 @@ struct DatumSatz {
     int32_t Jahr;
 };
 
-// The current local date and time as text, from Uhr_Jetzt. Both outputs are
-// cleared first; then by typ:
-//   1: datum 'ddmm20yy',       zeit 'HHMMSS'
-//   2: datum 'ddmm20yyHHMMSS', zeit empty
-//   3: datum '20yymmdd',       zeit 'HHMMSS'
-//   4: datum '20yymmddHHMMSS', zeit empty
-// Any other typ leaves both empty. The century is always written as "20".
-// Returns 0.
+// The types of Get_DatumZeit: what it writes into datum and zeit.
+inline constexpr int32_t kDzTagMonatJahrUndZeit = 1;  // 'ddmm20yy' and 'HHMMSS'
+inline constexpr int32_t kDzTagMonatJahrZeit = 2;     // 'ddmm20yyHHMMSS', zeit empty
+inline constexpr int32_t kDzJahrMonatTagUndZeit = 3;  // '20yymmdd' and 'HHMMSS'
+inline constexpr int32_t kDzZeitstempel = 4;          // '20yymmddHHMMSS', zeit empty
+
+// The current local date and time as text, from Uhr_Jetzt, in the form of
+// typ (above). Both outputs are cleared first; any other typ leaves both
+// empty. The century is always written as "20". The result is kept from the
+// original interface and is 0 whatever happens: there is nothing to fail.
 int32_t Get_DatumZeit(char (&datum)[15], char (&zeit)[7], int32_t typ);
 
 // Minutes after midnight as 'HHMM00' (hours minuten / 60, minutes

@@ -24,13 +24,13 @@ std::string_view Anfang(const char* text, std::size_t n)
 int32_t Kal_Tage(int32_t typ, int32_t n, const char* a, char (&b)[9])
 {
     BakSatz bak{};
-    if (typ == 1) {
+    if (typ == kKalTageZaehlen) {
         Text_Setzen(bak.BakDtm, Anfang(a, 8));
         Text_Setzen(bak.BakDtmBis, Anfang(b, 8));
         bak.BakTage = 0;
         return Bak_Count(bak) == 0 ? bak.BakTage : 0;
     }
-    if (typ == 2) {
+    if (typ == kKalTagePlus) {
         char von[9];
         Text_Setzen(von, Anfang(a, 8));
         Text_Setzen(bak.BakDtm, von);
@@ -47,7 +47,7 @@ int32_t Diff_Sekunden(const char* datumA, const char* zeitA, const char* datumB,
 {
     char b[9];
     Text_Setzen(b, Anfang(datumB, 8));
-    int64_t diff = int64_t{Kal_Tage(1, 0, datumA, b)} * 86400 + Hhmmss_Sekunden(zeitB) -
+    int64_t diff = int64_t{Kal_Tage(kKalTageZaehlen, 0, datumA, b)} * 86400 + Hhmmss_Sekunden(zeitB) -
                    Hhmmss_Sekunden(zeitA);
     return static_cast<int32_t>(std::clamp<int64_t>(diff, std::numeric_limits<int32_t>::min(),
                                                     std::numeric_limits<int32_t>::max()));

@@ -108,7 +108,7 @@ void hinzufuegen(MelSatz neu)
 
     char zeitstempel[15];
     char leer[7];
-    Get_DatumZeit(zeitstempel, leer, 4);
+    Get_DatumZeit(zeitstempel, leer, kDzZeitstempel);
     // As in the full evaluation: rows left under this timestamp would
     // collide with this evaluation's rows, so they go first.
     if (Mlt_M_A_Loeschen(zeitstempel) < 0)
@@ -129,7 +129,7 @@ void hinzufuegen(MelSatz neu)
     }
     Lza_AddModus = 1;
 
-    objekt.NzaSa = 4;
+    objekt.NzaSa = kSA_D;
     Text_Setzen(objekt.NzaApl, neu.KeyApl);
     Text_Setzen(objekt.NzaApk, neu.KeyApk);
     Text_Setzen(objekt.NzaApp, neu.KeyApp);

@@ -144,7 +144,7 @@ void auswerten(MelSatz job)
 
     char zeitstempel[15];
     char leer[7];
-    Get_DatumZeit(zeitstempel, leer, 4);
+    Get_DatumZeit(zeitstempel, leer, kDzZeitstempel);
     // The work table is the session's own, so rows under this timestamp can
     // only be left by an earlier evaluation of this session in the same
     // second that could not delete them: they would collide with this
@@ -154,7 +154,7 @@ void auswerten(MelSatz job)
     Lza_AddModus = 0;
 
     NzaSatz objekt{};
-    objekt.NzaSa = 4;
+    objekt.NzaSa = kSA_D;
     Text_Setzen(objekt.NzaApl, job.KeyApl);
     Text_Setzen(objekt.NzaApk, job.KeyApk);
     Text_Setzen(objekt.NzaApp, job.KeyApp);
@@ -193,18 +193,18 @@ int32_t Nza_M_A_Loeschen(MelSatz job)
 {
     int32_t st = 0;
     if (Nzm_Art5Aktiv()) {
-        st = Nza_SA_Del(schluessel(3, job.KeyApl, job.KeyApk, job.KeyApp));
+        st = Nza_SA_Del(schluessel(kSA_C, job.KeyApl, job.KeyApk, job.KeyApp));
         st = st != 0 ? Lza_Uebergehen("Nza_M_A_Loeschen", "Nza_SA_Del (SA_C)", st) : 0;
     }
     if (st == 0)
-        st = zeilenLoeschen(schluessel(4, job.KeyApl, job.KeyApk, job.KeyApp), kAplApkApp,
+        st = zeilenLoeschen(schluessel(kSA_D, job.KeyApl, job.KeyApk, job.KeyApp), kAplApkApp,
                             "Nza_PKeyDel (SA_D)");
     if (st == 0)
-        st = zeilenLoeschen(schluessel(5, job.KeyApl, job.KeyApk, job.KeyApp), kAplApkApp,
+        st = zeilenLoeschen(schluessel(kSA_E, job.KeyApl, job.KeyApk, job.KeyApp), kAplApkApp,
                             "Nza_PKeyDel (SA_E)");
     // Every kind-8 row of the order operation, whatever its work place field.
     if (st == 0)
-        st = zeilenLoeschen(schluessel(8, job.KeyApl, job.KeyApk, job.KeyApp), kApkApp,
+        st = zeilenLoeschen(schluessel(kSA_H, job.KeyApl, job.KeyApk, job.KeyApp), kApkApp,
                             "Nza_PKeyDel (SA_H)");
     return st;
 }
@@ -215,7 +215,7 @@ int32_t Nza_M_A_LaufzeitApl(NzaSatz r)
     int32_t st = teilenummer(r, tnr, "Nza_M_A_LaufzeitApl(SA_E)");
     if (st < 0)
         return st;
-    summenKopf(r, 5, tnr);
+    summenKopf(r, kSA_E, tnr);
     st = Nza_LaufzeitAplSumme(r);
     if (st < 0)
         return st;
@@ -226,7 +226,7 @@ int32_t Nza_M_A_LaufzeitApl(NzaSatz r)
 int32_t Nza_LaufzeitAplSumme(NzaSatz& r)
 {
     zahlenLeeren(r);
-    int32_t st = jedeZeile(schluessel(4, r.NzaApl, r.NzaApk, r.NzaApp), kAplApkApp,
+    int32_t st = jedeZeile(schluessel(kSA_D, r.NzaApl, r.NzaApk, r.NzaApp), kAplApkApp,
                            [&r](const NzaSatz& zeile) {
                                summieren(r, zeile);
                                return 0;
@@ -249,7 +249,7 @@ void Nza_M_A_LaufzeitGesamt(MelSatz job)
         Lza_Melden("Nza_M_A_LaufzeitGesamt", "App_PKeyReadk", st);
         return;
     }
-    summenKopf(t, 8, tnr);
+    summenKopf(t, kSA_H, tnr);
     Text_Setzen(t.NzaApl, "          ");
     Text_Setzen(t.NzaApp, job.KeyApp);
     if (Nza_LaufzeitGesamtSumme(t) < 0)
@@ -263,7 +263,7 @@ int32_t Nza_LaufzeitGesamtSumme(NzaSatz& t)
 {
     zahlenLeeren(t);
     bool erste = true;
-    return jedeZeile(schluessel(5, "", t.NzaApk, t.NzaApp), kApkApp, [&](const NzaSatz& zeile) {
+    return jedeZeile(schluessel(kSA_E, "", t.NzaApk, t.NzaApp), kApkApp, [&](const NzaSatz& zeile) {
         if (erste) {
             Text_Setzen(t.NzaDtmDat, zeile.NzaDtmDat);
             Text_Setzen(t.NzaDtmUhr, zeile.NzaDtmUhr);

@@ -7,7 +7,7 @@
 
 // Walks the work-table rows of the evaluation `zeitstempel` and writes the
 // presence-period, interruption and day records; leaves the object's totals
-// in the 18 duration columns of `objekt` and changes nothing else of it.
+// in the 18 booked duration columns of `objekt` and changes nothing else of it.
 // Returns 0, or the negative status of the read that ended the walk early
 // (logged): the work-table cursor's, or one a record needed; the totals are
 // then not set.

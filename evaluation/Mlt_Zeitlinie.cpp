@@ -68,7 +68,7 @@ bool ist(const char* text, const char* wert)
 int32_t tagOderFolgetag(char (&ziel)[9], const char* tag, bool folgetag)
 {
     Text_Setzen(ziel, tag);
-    return folgetag ? Kal_Tage(2, 1, tag, ziel) : 0;
+    return folgetag ? Kal_Tage(kKalTagePlus, 1, tag, ziel) : 0;
 }
 
 // Writes the corner rows of every day-cursor row of one assignment query.
@@ -177,7 +177,7 @@ int32_t Mlt_M_A_BDE(const char* zeitstempel, NzaSatz kopie, int32_t& lfn)
 {
     char tag[9];
     Text_Setzen(tag, kopie.NzaDtmDat);
-    int32_t st = Kal_Tage(2, -1, tag, tag);
+    int32_t st = Kal_Tage(kKalTagePlus, -1, tag, tag);
     if (st < 0)
         return Lza_LeseFehler("Mlt_M_A_BDE", "Bak_DatumPlusReadk", st);
     while (std::strcmp(tag, kopie.NzaEdtDat) <= 0) {
@@ -212,7 +212,7 @@ int32_t Mlt_M_A_BDE(const char* zeitstempel, NzaSatz kopie, int32_t& lfn)
         // unchanged: end this object's days there rather than repeat one,
         // and report it when days of the span are lost.
         char naechster[9];
-        st = Kal_Tage(2, 1, tag, naechster);
+        st = Kal_Tage(kKalTagePlus, 1, tag, naechster);
         if (st < 0)
             return Lza_LeseFehler("Mlt_M_A_BDE", "Bak_DatumPlusReadk", st);
         if (std::strcmp(naechster, tag) <= 0) {

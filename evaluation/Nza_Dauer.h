@@ -1,6 +1,7 @@
-// The 18 duration columns of an evaluation record, in the order of the
-// walk's accumulators (AnwSek, SumSek), and the program identifier that
-// every row the evaluation writes carries.
+// The 18 duration columns of an evaluation record that the walk books (of its
+// 20: NzaRf2 and NzaRf3 stay 0), in the order of the walk's accumulators
+// (AnwSek, SumSek), and the program identifier that every row the evaluation
+// writes carries.
 #pragma once
 
 #include "db/DbMel/DbMelSatz.h"

@@ -29,7 +29,7 @@
 
 namespace {
 
-// Sets the 18 durations from the accumulators: in replace mode each to the
+// Sets the 18 booked durations from the accumulators: in replace mode each to the
 // stored form of its seconds; in add mode the seconds are added to the value
 // the record holds.
 void dauernSetzen(NzaSatz& r, const int32_t (&sekunden)[Anw::Anzahl], bool addieren)
@@ -103,7 +103,7 @@ int32_t schreiben(NzaSatz& r, const int32_t (&sekunden)[Anw::Anzahl], const char
 int32_t Nza_ArbeitsGangSatz(LzaZustand& zustand, MltSatz zeile)
 {
     NzaSatz r;
-    ausZeile(r, 4, zeile);
+    ausZeile(r, kSA_D, zeile);
     Text_Setzen(r.NzaDtmDat, zustand.KommenDat);
     Text_Setzen(r.NzaDtmUhr, zustand.KommenUhr);
     Text_Setzen(r.NzaEdtDat, zustand.GehenDat);
@@ -116,7 +116,7 @@ int32_t Nza_ArbeitsGangSatz(LzaZustand& zustand, MltSatz zeile)
 int32_t Nza_SA_C_Ins(LzaZustand& zustand, MltSatz zeile)
 {
     NzaSatz r;
-    ausZeile(r, 3, zeile);
+    ausZeile(r, kSA_C, zeile);
     Text_Setzen(r.NzaDtmDat, zustand.UbgVonDat);
     Text_Setzen(r.NzaDtmUhr, zustand.UbgVonUhr);
     Text_Setzen(r.NzaEdtDat, zustand.UbgBisDat);
@@ -152,7 +152,7 @@ int32_t Nza_WriteDummy(const NzaSatz& objekt, const char* tag)
 
     // The day record begins as a copy of the object record.
     NzaSatz r = objekt;
-    r.NzaSa = 4;
+    r.NzaSa = kSA_D;
     Text_Setzen(r.NzaPnr, "00:0024:00");
     Text_Setzen(r.NzaDtmDat, tag);
     Text_Setzen(r.NzaDtmUhr, "000000");

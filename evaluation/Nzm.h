@@ -6,6 +6,10 @@
 
 inline constexpr int32_t kNzmArten[7] = {1, 2, 3, 4, 5, 7, 9};
 
+// The position of evaluation kind 5, the interruption records, in the table.
+inline constexpr int kNzmPosArt5 = 4;
+static_assert(kNzmArten[kNzmPosArt5] == 5);
+
 // 1 when the kind's row valid today has NzpAak 1, else 0.
 extern int32_t Nzm_ArtAktiv[7];
 // 1 when that row has NzpMrk 1, else 0.
@@ -15,5 +19,5 @@ extern int32_t Nzm_ArtMrk[7];
 // evaluation consults.
 inline bool Nzm_Art5Aktiv()
 {
-    return Nzm_ArtAktiv[4] == 1;
+    return Nzm_ArtAktiv[kNzmPosArt5] == 1;
 }

@@ -59,12 +59,16 @@ char g_Datumsgrenze[9];
 
 constexpr int32_t kStatusAusgelassen = 10;  // operations in this status are left out
 
+// The kinds of log records the run writes: failures, with data and empty
+// lines when a request asks for them; warnings and CMSG records are not.
+constexpr int32_t kLogMaske = DMSG | SMSG | FMSG;
+
 // A job record: cleared, stamped with the current local date and time.
 MelSatz auftrag()
 {
     MelSatz job{};
     char datum[15], zeit[7];
-    Get_DatumZeit(datum, zeit, 3);
+    Get_DatumZeit(datum, zeit, kDzJahrMonatTagUndZeit);
     Text_Setzen(job.KeyDat, datum);
     Text_Setzen(job.KeyUhr, zeit);
     return job;
@@ -128,7 +132,7 @@ void parameterZurueck(NzpSatz& p)
 
 int32_t Lza_Ermitteln(int argc, const char* const* argv)
 {
-    Msg_Init(7, "./Msg/Morquelin.Txt");
+    Msg_Init(kLogMaske, "./Msg/Morquelin.Txt");
     int32_t st = dbConnect();
     if (st != 0) {
         Lza_Melden("dbConnect", "Fehlerhafter Connect mit der DB ", st);

@@ -6,12 +6,13 @@
 #include "db/DbMel/DbMelSatz.h"
 #include "db/Dbstd/DbstdSatz.h"
 
-// The body of the program: argc counts the program's own name. Returns 0,
-// always; failures go to the message log.
+// The body of the program: argc counts the program's own name. Its result is
+// the process's exit code, which is 0 whatever happened: the run reports only
+// through the message log.
 int32_t Lza_Ermitteln(int argc, const char* const* argv);
 
 // The run after the log is open and the session connected: the argument
-// check, the switches and the mode. Returns 0.
+// check, the switches and the mode. Its result is Lza_Ermitteln's, 0.
 int32_t Lza_Verarbeiten(int argc, const char* const* argv);
 
 // Loads the evaluation-kind switches from the parameter rows valid today. A

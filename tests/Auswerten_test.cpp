@@ -33,12 +33,12 @@ protected:
     {
         DbTest::SetUp();
         TestLog_Neu();
-        Nzm_ArtAktiv[4] = 1;
+        Nzm_ArtAktiv[kNzmPosArt5] = 1;
         Lza_AddModus = 0;
     }
     void TearDown() override
     {
-        Nzm_ArtAktiv[4] = 0;
+        Nzm_ArtAktiv[kNzmPosArt5] = 0;
         Lza_AddModus = 0;
     }
 
@@ -53,7 +53,7 @@ protected:
 // Each row of the booking table, as one hour inside a presence period.
 TEST_P(AuswertenTest, BookingTable)
 {
-    Nzm_ArtAktiv[4] = 0;
+    Nzm_ArtAktiv[kNzmPosArt5] = 0;
     const struct {
         std::vector<const char*> beginn;
         const char* summen;  // Nza BzA Uza Pza Nzr Bzr Uzr Pzr Bzu Nzu Pzu Rf1 Ubz
@@ -270,7 +270,7 @@ TEST_P(AuswertenTest, InterruptionAcrossGoIsReportedWithTheTimeAfterIt)
 {
     for (bool art5 : {true, false}) {
         TestDb_Sql("DELETE FROM Nrd590Nza");
-        Nzm_ArtAktiv[4] = art5 ? 1 : 0;
+        Nzm_ArtAktiv[kNzmPosArt5] = art5 ? 1 : 0;
         Zeitlinie z(art5 ? "20250107120001" : "20250107120002");
         z.zeile("KM", "20250107", "080000").zeile("AB", "20250107", "080000");
         z.zeile("AU", "20250107", "090000", "        ", "0042").zeile("GH", "20250107", "100000");

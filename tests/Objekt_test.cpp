@@ -317,7 +317,7 @@ TEST_P(ObjektTest, RerunReplacesTheEarlierResults)
         EXPECT_EQ(TestLog_Meldungen(), Zeilen{});
     }
 
-    Nzm_ArtAktiv[4] = 0;
+    Nzm_ArtAktiv[kNzmPosArt5] = 0;
     TestAnlage_Nza(3, "APL1", "A1", "0010", leer, "20250302080000", "20250302090000");
     TestLog_Neu();
     Lza_M_A_Ermitteln(auftrag("APL1"));

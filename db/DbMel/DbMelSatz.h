@@ -8,6 +8,13 @@
 
 #include <cstdint>
 
+// The record kinds (NzaSa) that the evaluation writes, named as its log texts
+// name them ("Nza_SA_Del (SA_C)").
+inline constexpr int32_t kSA_C = 3;  // interruption
+inline constexpr int32_t kSA_D = 4;  // presence period, or the day record
+inline constexpr int32_t kSA_E = 5;  // total per work place, order and operation
+inline constexpr int32_t kSA_H = 8;  // total per order and operation
+
 // One evaluation record (Nrd590Nza).
 struct NzaSatz {
     int32_t NzaSa;        // record kind
@@ -33,6 +40,7 @@ struct NzaSatz {
     int32_t NzaWoc;       // calendar week
     int32_t NzaPzm, NzaMaz;
     double NzaGum, NzaAum;  // quantities
+    // The 20 durations; the walk books 18 of them (NzaRf2, NzaRf3 stay 0).
     double NzaNzr, NzaBzr, NzaUzr, NzaPzr, NzaRbz, NzaNza, NzaBzA, NzaUza, NzaPza, NzaAbz;
     double NzaBzu, NzaNzu, NzaPzu, NzaUbz;
     double NzaIst, NzaSol;

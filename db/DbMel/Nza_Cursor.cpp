@@ -64,7 +64,7 @@ const sql::Anweisung kSA2_VonBis{
 // must clear once their booking messages went.
 const sql::Anweisung kAplLst{
     "Nza_AplLst",
-    "SELECT NzaApl FROM Nrd590Nza WHERE NzaSa IN (3, 4, 5) AND NzaApk = ? AND NzaApp = ? AND "
+    "SELECT NzaApl FROM Nrd590Nza WHERE NzaSa IN (?, ?, ?) AND NzaApk = ? AND NzaApp = ? AND "
     "NzaErf = ? GROUP BY NzaApl ORDER BY NzaApl"};
 
 sql::Cursor g_SA_AplApkAppPnr, g_SA_VonBis, g_SA_VonBis2, g_SA_AplApkApp, g_SA_PnrTag,
@@ -177,7 +177,7 @@ int32_t Nza_SA2_VonBis_Close() { return sql::Schliessen(g_SA2_VonBis); }
 int32_t Nza_AplLst_Open(const char* apk, const char* app, const char* erf)
 {
     sql::Eingabe e;
-    e.text(P.Apk, apk).text(P.App, app).text(P.Erf, erf);
+    e.kurz(kSA_C).kurz(kSA_D).kurz(kSA_E).text(P.Apk, apk).text(P.App, app).text(P.Erf, erf);
     return sql::Oeffnen(g_AplLst, kAplLst, e);
 }
 int32_t Nza_AplLst_Read(char (&apl)[11])

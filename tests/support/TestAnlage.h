@@ -101,7 +101,7 @@ protected:
         ::setenv("TZ", "UTC", 1);
         ::tzset();
         Uhr_Festlegen(TestAnlage_Epoche(kJetzt));
-        Nzm_ArtAktiv[4] = 1;
+        Nzm_ArtAktiv[kNzmPosArt5] = 1;
         Lza_AddModus = 0;
         DbTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
@@ -112,7 +112,7 @@ protected:
 
     void TearDown() override
     {
-        Nzm_ArtAktiv[4] = 0;
+        Nzm_ArtAktiv[kNzmPosArt5] = 0;
         Lza_AddModus = 0;
         Uhr_Frei();
         if (hatteTz_)
