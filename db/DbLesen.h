@@ -9,7 +9,9 @@
 // operation's failure rule, fehlt(record): what a failed read leaves in the
 // record is each table's own (the key kept and every other field cleared,
 // the numbers zeroed, ...). Without a failure rule the record stays as it
-// was.
+// was. A copy that fails part-way, on a value that its field cannot take, is
+// a failure like any other: the rule is applied to the record as it was
+// before the read, whatever columns the copy had taken.
 //
 //   Db_EinzelnLesen(modul, anweisung, eingabe, record, kopie[, fehlt])
 //   Db_Holen(modul, cursor, record, kopie[, fehlt])
@@ -39,7 +41,10 @@ struct Db_Bleibt {
 
 // A fetched value that its field cannot take (sql::Ausgabe::fehler) fails the
 // read as the fetch would have: its status is returned and the failure rule
-// applied, so that no caller goes on with a made-up 0.
+// applied, so that no caller goes on with a made-up 0. The copy has then
+// taken the columns before that value, so the record as it was is put back
+// first: the caller gets what the failure rule gives for any other failure,
+// never a half-copied row.
 template <class Satz, class Kopie, class Fehlt = Db_Bleibt>
 int32_t Db_Kopieren(int32_t status, sql::Ausgabe aus, Satz& r, Kopie&& kopie, Fehlt&& fehlt = {})
 {
@@ -52,9 +57,12 @@ int32_t Db_Kopieren(int32_t status, sql::Ausgabe aus, Satz& r, Kopie&& kopie, Fe
         if (status == sql::kOk && nachher == sql::kGanzzahlUeberlauf && vorher != nachher)
             status = nachher;
     } else if (status == sql::kOk) {
+        // one copy of the record per row, the price of putting it back
+        const Satz bisher = r;
         kopie(aus, r);
         if (aus.fehler() != sql::kOk) {
             status = aus.fehler();
+            r = bisher;
             fehlt(r);
         }
     } else {
@@ -78,17 +86,30 @@ int32_t Db_Holen(sql::Modul& m, sql::Cursor& c, Satz& r, Kopie&& kopie, Fehlt&& 
     return Db_Kopieren(status, sql::Ausgabe(m.zeile), r, kopie, fehlt);
 }
 
-// The same for outputs that are no record: kopie(sql::Ausgabe&) fills them,
-// on status 0 only.
+// The same for outputs that are no record (the caller's texts of a key list,
+// say): kopie(sql::Ausgabe&) fills them, on status 0 only. They are texts,
+// which take whatever a fetched row holds, or a number that the caller keeps
+// only on status 0, so no copy of theirs fails part-way.
+template <class Kopie>
+int32_t Db_Ausgeben(int32_t status, sql::Ausgabe aus, Kopie&& kopie)
+{
+    if (status != sql::kOk)
+        return status;
+    kopie(aus);
+    return aus.fehler() != sql::kOk ? aus.fehler() : status;
+}
+
 template <class Kopie>
 int32_t Db_EinzelnLesen(sql::Modul& m, const sql::Anweisung& a, const sql::Eingabe& e,
                         Kopie&& kopie)
 {
-    return Db_EinzelnLesen(m, a, e, kopie, [](sql::Ausgabe& aus, auto& k) { k(aus); });
+    int32_t status = sql::EinzelnLesen(m, a, e);
+    return Db_Ausgeben(status, sql::Ausgabe(m.zeile), kopie);
 }
 
 template <class Kopie>
 int32_t Db_Holen(sql::Modul& m, sql::Cursor& c, Kopie&& kopie)
 {
-    return Db_Holen(m, c, kopie, [](sql::Ausgabe& aus, auto& k) { k(aus); });
+    int32_t status = sql::Holen(m, c);
+    return Db_Ausgeben(status, sql::Ausgabe(m.zeile), kopie);
 }

@@ -6,7 +6,6 @@
 // repairs what a failure left.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -140,31 +139,11 @@ protected:
                    "CASE WHEN KeyApk = 'A-2' THEN (KeyApk || ' 25:99')::timestamp(0) ELSE KeyUhr END");
     }
 
-    // PostgreSQL: the table (with its schema, or in public) renamed away and
-    // a view in its place that delivers `ausdruck` as its column `spalte`,
-    // every other column as it stands.
+    // PostgreSQL: the table renamed away and a view in its place that
+    // delivers `ausdruck` as its column `spalte` (TestDb_SichtDavor).
     void sichtDavor(const std::string& tabelle, const std::string& spalte, const std::string& ausdruck)
     {
-        auto klein = [](std::string s) {
-            for (char& c : s)
-                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            return s;
-        };
-        std::size_t punkt = tabelle.find('.');
-        std::string schema = punkt == std::string::npos ? "public" : klein(tabelle.substr(0, punkt));
-        std::string name = tabelle.substr(punkt + 1);
-        sqlMitAufraeumen("ALTER TABLE " + tabelle + " RENAME TO " + name + "_weg",
-                         "ALTER TABLE " + tabelle + "_weg RENAME TO " + name);
-        std::string spalten;
-        for (const auto& z : TestDb_Abfrage("SELECT column_name FROM information_schema.columns WHERE "
-                                            "table_name = ? AND table_schema = ? ORDER BY "
-                                            "ordinal_position",
-                                            {klein(name) + "_weg", schema})) {
-            spalten += spalten.empty() ? "" : ", ";
-            spalten += z[0] == klein(spalte) ? ausdruck + " AS " + spalte : z[0];
-        }
-        sqlMitAufraeumen("CREATE VIEW " + tabelle + " AS SELECT " + spalten + " FROM " + tabelle + "_weg",
-                         "DROP VIEW " + tabelle);
+        ASSERT_EQ(TestDb_SichtDavor(tabelle, spalte, ausdruck, aufraeumen), "");
     }
 
     std::vector<std::string> aufraeumen;
@@ -482,19 +461,10 @@ TEST_P(LaufStoerung, StoredValueItsFieldCannotTakeEndsTheObjectsEvaluation)
         Frisch();
         laden();
         std::string tabelle = f.tabelle;
-        if (pg) {
-            sichtDavor(tabelle, f.spalte,
-                       std::string("CASE WHEN ") + f.wo + " THEN " + f.schlecht + " ELSE " + f.spalte +
-                           " END");
-        } else {
-            ASSERT_EQ(TestDb_Sql("PRAGMA ignore_check_constraints = 1"), 0);
-            ASSERT_EQ(TestDb_Sql("UPDATE " + tabelle + " SET " + f.spalte + " = " + f.schlecht +
-                                 " WHERE " + f.wo),
-                      0);
-            ASSERT_EQ(TestDb_Sql("PRAGMA ignore_check_constraints = 0"), 0);
+        ASSERT_EQ(TestDb_Unpassend(GetParam(), tabelle, f.spalte, f.wo, f.schlecht, aufraeumen), "");
+        if (!pg)
             aufraeumen.push_back("UPDATE " + tabelle + " SET " + f.spalte + " = " + f.gut + " WHERE " +
                                  f.wo);
-        }
 
         Laufen(f.merkerModus ? kMerkerModus : kBereichA);
 

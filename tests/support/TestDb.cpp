@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -356,6 +357,56 @@ TestRegel::~TestRegel()
 {
     TestDb_Sql(b_ == Backend::SQLite ? "DROP TRIGGER IF EXISTS " + name_
                                      : "DROP FUNCTION IF EXISTS " + name_ + "() CASCADE");
+}
+
+std::string TestDb_Unpassend(Backend b, const std::string& tabelle, const std::string& spalte,
+                             const std::string& wo, const std::string& wert,
+                             std::vector<std::string>& zurueck)
+{
+    if (b == Backend::PostgreSQL)
+        return TestDb_SichtDavor(tabelle, spalte,
+                                 "CASE WHEN " + wo + " THEN " + wert + " ELSE " + spalte + " END", zurueck);
+    const std::string schreiben = "UPDATE " + tabelle + " SET " + spalte + " = " + wert + " WHERE " + wo;
+    for (const std::string& s :
+         {std::string("PRAGMA ignore_check_constraints = 1"), schreiben,
+          std::string("PRAGMA ignore_check_constraints = 0")})
+        if (TestDb_Sql(s) != 0)
+            return s;
+    return "";
+}
+
+std::string TestDb_SichtDavor(const std::string& tabelle, const std::string& spalte,
+                              const std::string& ausdruck, std::vector<std::string>& zurueck)
+{
+    auto klein = [](std::string s) {
+        for (char& c : s)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    auto tun = [&](const std::string& s, const std::string& rueckgaengig) {
+        if (TestDb_Sql(s) != 0)
+            return false;
+        zurueck.push_back(rueckgaengig);
+        return true;
+    };
+    std::size_t punkt = tabelle.find('.');
+    std::string schema = punkt == std::string::npos ? "public" : klein(tabelle.substr(0, punkt));
+    std::string name = tabelle.substr(punkt + 1);
+    std::string umbenennen = "ALTER TABLE " + tabelle + " RENAME TO " + name + "_weg";
+    if (!tun(umbenennen, "ALTER TABLE " + tabelle + "_weg RENAME TO " + name))
+        return umbenennen;
+    std::string spalten;
+    for (const auto& z : TestDb_Abfrage("SELECT column_name FROM information_schema.columns WHERE "
+                                        "table_name = ? AND table_schema = ? ORDER BY "
+                                        "ordinal_position",
+                                        {klein(name) + "_weg", schema})) {
+        spalten += spalten.empty() ? "" : ", ";
+        spalten += z[0] == klein(spalte) ? ausdruck + " AS " + spalte : z[0];
+    }
+    std::string sicht = "CREATE VIEW " + tabelle + " AS SELECT " + spalten + " FROM " + tabelle + "_weg";
+    if (!tun(sicht, "DROP VIEW " + tabelle))
+        return sicht;
+    return "";
 }
 
 std::string TestDb_Sqlite3Shell(const std::string& sql, bool* erfolg)

@@ -99,6 +99,25 @@ private:
     Backend b_;
     std::string name_;
 };
+// A value that its column cannot take (`wert`, as SQL) in the rows of
+// `tabelle` that meet `wo`. SQLite stores it as an older file holds what
+// another program wrote before the schema checked its values: with the CHECK
+// constraints off while it is written. PostgreSQL stores no such value, so
+// the table (with its schema, or in public) is renamed away and a view in its
+// place delivers it (TestDb_SichtDavor); that suits the tables a test only
+// reads from then on. The statements that undo what was done to the schema
+// are added to `zurueck`, to be run last first. Returns "" or the statement
+// that failed.
+std::string TestDb_Unpassend(Backend b, const std::string& tabelle, const std::string& spalte,
+                             const std::string& wo, const std::string& wert,
+                             std::vector<std::string>& zurueck);
+
+// PostgreSQL: the table renamed away and a view in its place that delivers
+// `ausdruck` as its column `spalte`, every other column as it stands; as
+// above for `zurueck` and the result.
+std::string TestDb_SichtDavor(const std::string& tabelle, const std::string& spalte,
+                              const std::string& ausdruck, std::vector<std::string>& zurueck);
+
 // Runs one statement with the plain sqlite3 shell on the SQLite test file,
 // as a person at the shell would; returns what the shell printed (standard
 // error too) and sets *erfolg to whether it ended without error.
