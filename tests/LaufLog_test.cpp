@@ -8,7 +8,9 @@
 // and time are checked against the test's time and then blanked.
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -32,6 +34,18 @@ constexpr const char* kZeit = "HH:MM:SS";
 constexpr long kAndererBenutzer = 65534;
 
 const std::vector<std::string> kBereich = {"A-1", "00000", "A-1", "99999", "X"};
+
+// Whether a child of this process may become kAndererBenutzer.
+bool andererBenutzerMoeglich()
+{
+    pid_t kind = ::fork();
+    if (kind == 0)
+        ::_exit(::setgroups(0, nullptr) == 0 && ::setgid(kAndererBenutzer) == 0 && ::setuid(kAndererBenutzer) == 0
+                    ? 0
+                    : 1);
+    int status = 0;
+    return kind > 0 && ::waitpid(kind, &status, 0) == kind && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 // The line before the records on standard error, for the reason of errno e.
 std::string grund(int e)
@@ -95,8 +109,8 @@ protected:
 
     // Makes the connect fail before any database work; returns the record
     // that the run then logs. SQLite: a missing file. PostgreSQL: a wrong
-    // password, or, for a child that may not reach the test server (whose
-    // socket is the test user's), a service that the service file lacks.
+    // password, or, for a child of another user, who may not enter the
+    // server's socket folder, a service that the service file lacks.
     std::string connectScheitert(bool ohneServer = false)
     {
         if (GetParam() == Backend::SQLite) {
@@ -145,6 +159,9 @@ TEST_P(LaufLog, LogOfAnotherUser)
     ASSERT_EQ(ohneUhr(vorher), satz);
 
     if (::geteuid() == 0) {
+        if (!andererBenutzerMoeglich())
+            GTEST_SKIP() << "root here cannot start a process as user and group " << kAndererBenutzer
+                         << ", and root may write any file";
         auto geben = [](const fs::path& p) {
             ASSERT_EQ(::lchown(p.c_str(), kAndererBenutzer, kAndererBenutzer), 0) << p << ": " << std::strerror(errno);
         };
