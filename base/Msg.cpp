@@ -20,11 +20,29 @@
 // another process holds that lock it tries again every 333 ms, without
 // bound. Readers take no lock and may read at any time. After the
 // lock is taken the writer checks that the path still names the file it
-// locked; a file moved away or deleted meanwhile is let go and the path
-// opened again, so no record lands in a file that another process has just
-// rotated. Rotation itself runs under the lock of the log it moves, so a
+// locked; a file moved away, deleted or replaced meanwhile is let go and the
+// path opened again, so no record lands in a file that another process has
+// just rotated. Rotation itself runs under the lock of the log it moves, so a
 // second writer is never moved away in the middle of its record.
 // Files are opened with O_DSYNC: a record is on disk when the call returns.
+//
+// The log file itself is never opened through a symbolic link (its folder
+// may be one): a link there could name any file the run's user may write,
+// its configuration or its own SQLite database, whose lock the run may hold
+// itself. Such a log counts as one that cannot be written. Rotation renames
+// and deletes names only, so it never writes through a link either.
+//
+// A record is appended whole or not at all: a write that fails part-way
+// (a full file system) takes the file back to the length it had before, under
+// the writer's lock, so no piece of it stays for later records to follow.
+//
+// A record that does not end up whole in the log (the file cannot be opened,
+// moved to its end, written or closed, or the rotation's rename fails) goes
+// to standard error instead, the same bytes the log would have received,
+// behind a line that names the log and the reason. Cron mails what a job
+// writes there, so the report still reaches the operator. The line is written
+// again only when the reason changes or a record reached the log in between.
+// A failure of standard error itself is ignored.
 //
 // The record count is per process and counts only records whose file was
 // closed without error.
@@ -32,6 +50,7 @@
 #include "base/Msg.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <string_view>
@@ -51,6 +70,9 @@ constexpr int32_t kRotationsGrenze = 3000;
 constexpr std::size_t kKopfMax = 999;          // lines 1 to 7
 constexpr std::size_t kTexteUndCodeMax = 52;   // Message + Funktion + code digits
 constexpr int32_t kWarteMs = 333;
+constexpr int kTeileMax = 4;                   // the parts of one record
+// The line before a record on standard error: two names and a reason.
+constexpr std::size_t kGrundMax = 2 * Msg_NameLaenge + 160;
 
 struct MsgZustand {
     char LogName[Msg_NameLaenge + 1];
@@ -58,9 +80,18 @@ struct MsgZustand {
     int32_t Maske;
     int32_t Grenze;
     int32_t Anzahl;   // records written since process start or last rotation
+    // The line last written to standard error before a record; empty again
+    // once a record reached the log.
+    char Gemeldet[kGrundMax];
 };
 
-MsgZustand g_msg = {"msg.dat", "msg.old", 0, kRotationsGrenze, 0};
+MsgZustand g_msg = {"msg.dat", "msg.old", 0, kRotationsGrenze, 0, ""};
+
+// A record's bytes as the parts of one write.
+struct Teile {
+    struct iovec Teil[kTeileMax];
+    int Anzahl;
+};
 
 // A text under construction that never grows past its array.
 struct Kopf {
@@ -79,12 +110,13 @@ void Anhaengen(Kopf& k, std::string_view s)
 }
 
 // Opens name for appending (creating it when missing) and takes the writer's
-// lock, waiting while another process holds it. Returns the descriptor, or -1
-// with the errno of the step that failed in *fehler.
+// lock, waiting while another process holds it. A symbolic link as name
+// fails with ELOOP. Returns the descriptor, or -1 with the errno of the step
+// that failed in *fehler.
 int OeffnenGesperrt(const char* name, int zugriff, int* fehler)
 {
     for (;;) {
-        int fd = ::open(name, zugriff | O_CREAT | O_APPEND | O_DSYNC | O_CLOEXEC, 0644);
+        int fd = ::open(name, zugriff | O_CREAT | O_APPEND | O_DSYNC | O_CLOEXEC | O_NOFOLLOW, 0644);
         if (fd < 0) {
             if (errno == EINTR) continue;
             *fehler = errno;
@@ -102,7 +134,7 @@ int OeffnenGesperrt(const char* name, int zugriff, int* fehler)
             ::close(fd);
             return -1;
         }
-        if (::stat(name, &pfad) != 0) {
+        if (::lstat(name, &pfad) != 0) {
             int e = errno;
             ::close(fd);
             if (e == ENOENT) continue;  // deleted or moved while we waited
@@ -110,7 +142,7 @@ int OeffnenGesperrt(const char* name, int zugriff, int* fehler)
             return -1;
         }
         if (offen.st_dev != pfad.st_dev || offen.st_ino != pfad.st_ino) {
-            ::close(fd);  // rotated while we waited: take the new file
+            ::close(fd);  // rotated or replaced while we waited: take the new file
             continue;
         }
         return fd;
@@ -144,6 +176,112 @@ int AllesSchreiben(int fd, struct iovec* teile, int anzahl)
         }
     }
     return 0;
+}
+
+// Appends the parts at the end of fd, whose writer's lock the caller holds,
+// all of them or none: after a write that fails part-way the file is cut back
+// to the length it had before. Returns 0 or the errno of the failure.
+int GanzAnhaengen(int fd, const Teile& teile)
+{
+    off_t ende = ::lseek(fd, 0, SEEK_END);
+    if (ende < 0) return errno;
+    Teile rest = teile;  // AllesSchreiben moves through its parts
+    int fehler = AllesSchreiben(fd, rest.Teil, rest.Anzahl);
+    if (fehler != 0) {
+        while (::ftruncate(fd, ende) != 0 && errno == EINTR) {
+        }
+    }
+    return fehler;
+}
+
+// Writes the parts to standard error. Every failure there is ignored, a
+// reader that went away included: SIGPIPE is held back during the write and
+// the one the write raised is taken back, so it cannot end the run.
+void StandardfehlerSchreiben(struct iovec* teile, int anzahl)
+{
+    sigset_t pipe, vorher, offen;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    sigemptyset(&offen);
+    ::sigpending(&offen);
+    bool warOffen = sigismember(&offen, SIGPIPE) == 1;
+    ::sigprocmask(SIG_BLOCK, &pipe, &vorher);
+    if (AllesSchreiben(STDERR_FILENO, teile, anzahl) == EPIPE && !warOffen) {
+        const struct timespec sofort = {0, 0};
+        while (::sigtimedwait(&pipe, nullptr, &sofort) < 0 && errno == EINTR) {
+        }
+    }
+    ::sigprocmask(SIG_SETMASK, &vorher, nullptr);
+}
+
+// The record goes to standard error, behind the line of its reason unless
+// that line came last already.
+void Ausweichen(const char* grund, const Teile& satz)
+{
+    struct iovec teile[1 + kTeileMax];
+    int n = 0;
+    if (std::strcmp(grund, g_msg.Gemeldet) != 0) {
+        Text_Setzen(g_msg.Gemeldet, grund);
+        teile[n++] = {g_msg.Gemeldet, std::strlen(g_msg.Gemeldet)};
+    }
+    for (int i = 0; i < satz.Anzahl; ++i) teile[n++] = satz.Teil[i];
+    StandardfehlerSchreiben(teile, n);
+}
+
+void GrundSetzen(char (&grund)[kGrundMax], int fehler)
+{
+    std::snprintf(grund, sizeof grund, "lza: cannot write the message log %s (%s); the record follows\n",
+                  g_msg.LogName, std::strerror(fehler));
+}
+
+// Rotation (when due), open, append and close of one record. Returns whether
+// the record is in the log whole; else grund says why not.
+bool InsLog(const Teile& satz, char (&grund)[kGrundMax])
+{
+    int fehler = 0;
+    int fd = -1;
+    for (;;) {
+        fd = OeffnenGesperrt(g_msg.LogName, O_RDWR, &fehler);
+        if (fd < 0) {
+            GrundSetzen(grund, fehler);
+            return false;
+        }
+        if (g_msg.Anzahl <= g_msg.Grenze) break;
+
+        // Rotation, under the lock of the log being moved.
+        struct stat st;
+        bool leer = ::fstat(fd, &st) == 0 && st.st_size == 0;
+        if (g_msg.RotName[0] == '\0' || leer) {
+            // No name to rotate to, or a log that someone removed and that
+            // was just created anew: nothing to move, the count starts again.
+            g_msg.Anzahl = 0;
+            break;
+        }
+        ::unlink(g_msg.RotName);  // a missing file, or any other failure, is ignored
+        if (::rename(g_msg.LogName, g_msg.RotName) != 0) {
+            // The count stays, so the next request tries again.
+            std::snprintf(grund, sizeof grund,
+                          "lza: cannot move the message log %s to %s (%s); the record follows\n",
+                          g_msg.LogName, g_msg.RotName, std::strerror(errno));
+            ::close(fd);
+            return false;
+        }
+        ::close(fd);
+        g_msg.Anzahl = 0;
+        // The new log is created by the next open.
+    }
+
+    fehler = GanzAnhaengen(fd, satz);
+    if (fehler != 0) {
+        ::close(fd);
+        GrundSetzen(grund, fehler);
+        return false;
+    }
+    if (::close(fd) != 0) {
+        GrundSetzen(grund, errno);
+        return false;
+    }
+    return true;
 }
 
 std::string_view TextOderLeer(const char* s)
@@ -245,55 +383,26 @@ void Msg_Schreiben(const MsgSatz* satz)
     Kopf kopf;
     KopfFormatieren(*satz, kopf);
 
-    int fehler = 0;
-    int fd = -1;
-    for (;;) {
-        fd = OeffnenGesperrt(g_msg.LogName, O_RDWR, &fehler);
-        if (fd < 0) return;
-        if (g_msg.Anzahl <= g_msg.Grenze) break;
-
-        // Rotation, under the lock of the log being moved.
-        struct stat st;
-        bool leer = ::fstat(fd, &st) == 0 && st.st_size == 0;
-        if (g_msg.RotName[0] == '\0' || leer) {
-            // No name to rotate to, or a log that someone removed and that
-            // was just created anew: nothing to move, the count starts again.
-            g_msg.Anzahl = 0;
-            break;
-        }
-        ::unlink(g_msg.RotName);  // a missing file, or any other failure, is ignored
-        if (::rename(g_msg.LogName, g_msg.RotName) != 0) {
-            ::close(fd);  // record dropped; the count stays, so the next request retries
-            return;
-        }
-        ::close(fd);
-        g_msg.Anzahl = 0;
-        // The new log is created by the next open.
-    }
-
-    if (::lseek(fd, 0, SEEK_END) < 0) {
-        ::close(fd);
-        return;
-    }
-
     static char crlf[] = "\r\n";
     static char leerzeilen[] = "\r\n\r\n";
-    struct iovec teile[4];
-    int n = 0;
-    teile[n++] = {kopf.Text, kopf.Laenge};
+    Teile teile;
+    teile.Anzahl = 0;
+    teile.Teil[teile.Anzahl++] = {kopf.Text, kopf.Laenge};
     if ((m & DMSG) != 0) {
         std::size_t laenge =
             satz->Daten != nullptr && satz->DatenLaenge > 0 ? static_cast<std::size_t>(satz->DatenLaenge) : 0;
-        teile[n++] = {const_cast<void*>(satz->Daten), laenge};
-        teile[n++] = {crlf, 2};
+        teile.Teil[teile.Anzahl++] = {const_cast<void*>(satz->Daten), laenge};
+        teile.Teil[teile.Anzahl++] = {crlf, 2};
     }
-    if ((m & SMSG) != 0) teile[n++] = {leerzeilen, 4};
+    if ((m & SMSG) != 0) teile.Teil[teile.Anzahl++] = {leerzeilen, 4};
 
-    if (AllesSchreiben(fd, teile, n) != 0) {
-        ::close(fd);  // what was written stays; the record is not counted
-        return;
+    char grund[kGrundMax];
+    if (InsLog(teile, grund)) {
+        ++g_msg.Anzahl;
+        g_msg.Gemeldet[0] = '\0';
+    } else {
+        Ausweichen(grund, teile);
     }
-    if (::close(fd) == 0) ++g_msg.Anzahl;
 }
 
 void Msg_Melden(int32_t code, const char* funktion, const char* message, int32_t art)
@@ -313,15 +422,10 @@ int32_t Msg_ZeileAnhaengen(const char* name, const void* daten, int32_t laenge)
     int fd = OeffnenGesperrt(name, O_WRONLY, &fehler);
     if (fd < 0) return fehler;
 
-    if (::lseek(fd, 0, SEEK_END) < 0) {
-        fehler = errno;
-        ::close(fd);
-        return fehler;
-    }
     static char crlf[] = "\r\n";
     std::size_t n = daten != nullptr && laenge > 0 ? static_cast<std::size_t>(laenge) : 0;
-    struct iovec teile[2] = {{const_cast<void*>(daten), n}, {crlf, 2}};
-    fehler = AllesSchreiben(fd, teile, 2);
+    Teile teile = {{{const_cast<void*>(daten), n}, {crlf, 2}}, 2};
+    fehler = GanzAnhaengen(fd, teile);
     if (::close(fd) != 0 && fehler == 0) fehler = errno;
     return fehler;
 }
@@ -333,4 +437,5 @@ void Msg_TestZuruecksetzen()
     g_msg.Maske = 0;
     g_msg.Grenze = kRotationsGrenze;
     g_msg.Anzahl = 0;
+    g_msg.Gemeldet[0] = '\0';
 }

@@ -4,14 +4,16 @@
 // record per report. A report is a MsgSatz; it is written only when its kind
 // flags meet the mask set by Msg_Init, so nothing at all is written before
 // Msg_Init. Each record is stamped with the local date and time (Uhr_Jetzt)
-// and is appended whole or not at all as far as this process goes; only a
+// and is appended whole or not at all; only a
 // record written and closed completely is counted. Once the process has
 // counted more than 3000 records since its start or the last rotation, the
 // next request first moves the log to its rotation name (the name with
 // ".old" in place of its extension) and then begins a new log.
 //
-// Logging never fails towards the caller: a record that cannot be written is
-// dropped silently. Nothing is thrown.
+// The log file itself is never opened through a symbolic link. A record that
+// does not end up whole in the log goes to standard error instead, behind a
+// line that names the log and the reason; nothing of it stays in the log.
+// Logging never fails towards the caller, and nothing is thrown.
 #pragma once
 
 #include <cstddef>
@@ -51,8 +53,9 @@ void Msg_Schreiben(const MsgSatz* satz);
 void Msg_Melden(int32_t code, const char* funktion, const char* message, int32_t art);
 
 // Appends "daten" (laenge bytes) and CR LF to the named file, waiting while
-// another writer holds it. Returns 0, or the errno of the first step that
-// failed; the file is closed in every case.
+// another writer holds it; all of it or, when a write fails, none. A symbolic
+// link as the file fails with ELOOP. Returns 0, or the errno of the first
+// step that failed; the file is closed in every case.
 int32_t Msg_ZeileAnhaengen(const char* name, const void* daten, int32_t laenge);
 
 // Appends CR LF to the NUL-terminated text in puffer; a text with no room

@@ -1,5 +1,7 @@
 // Tests of the message log: record bytes, kind mask, rotation, rotation
-// names, waiting for another writer, dropped records and cut texts.
+// names, waiting for another writer, cut texts, and the records that the log
+// cannot take, which go to standard error (a missing folder, a link, a failed
+// rename, a write that fails part-way, standard error itself failing).
 //
 // The clock is fixed at 2024-03-05 07:08:09 UTC with TZ=UTC, so every record
 // carries "05.03.24" and "07:08:09". Other writers are child processes that
@@ -9,21 +11,28 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "base/Uhr.h"
+#include "support/TestAuswertung.h"
 
 namespace {
 
@@ -47,9 +56,7 @@ void Schreiben(const std::string& pfad, const std::string& inhalt)
 std::string Satz(const std::string& art, const std::string& message, const std::string& funktion,
                  const std::string& code)
 {
-    return "\xFE\r\nSystem-Date: 05.03.24\r\nSystem-Time: 07:08:09\r\nMsgArt_____: " + art +
-           "\r\nMessage____: " + message + "\r\nFunktion___: " + funktion +
-           "\r\nErrorCode__: " + code + "\r\n";
+    return TestLog_Satz("05.03.24", "07:08:09", art, message, funktion, code);
 }
 
 std::string FSatz(int32_t code)
@@ -61,6 +68,45 @@ void FMelden(int32_t code)
 {
     Msg_Melden(code, "Lza_Schreiben", "Nza_PKeyIns", FMSG);
 }
+
+// The line before records on standard error when the log `name` cannot be
+// written for errno e.
+std::string Grund(const std::string& name, int e)
+{
+    return "lza: cannot write the message log " + name + " (" + std::strerror(e) + "); the record follows\n";
+}
+
+// Catches what the process writes to standard error from its making to Text().
+class StandardfehlerFang {
+public:
+    explicit StandardfehlerFang(const std::string& datei) : datei_(datei)
+    {
+        std::fflush(stderr);
+        alt_ = ::dup(STDERR_FILENO);
+        int fd = ::open(datei.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (alt_ >= 0 && fd >= 0) ::dup2(fd, STDERR_FILENO);
+        if (fd >= 0) ::close(fd);
+    }
+    ~StandardfehlerFang() { Zurueck(); }
+
+    std::string Text()
+    {
+        Zurueck();
+        return Lesen(datei_);
+    }
+
+private:
+    void Zurueck()
+    {
+        if (alt_ < 0) return;
+        ::dup2(alt_, STDERR_FILENO);
+        ::close(alt_);
+        alt_ = -1;
+    }
+
+    std::string datei_;
+    int alt_ = -1;
+};
 
 // A child process that takes the log's lock, tells the parent, holds the lock
 // for haltMs, then appends "anhang" (if any) and moves the file to
@@ -252,17 +298,170 @@ TEST_F(MsgTest, NothingIsWrittenBeforeInit)
     EXPECT_EQ(Lesen(log_), FSatz(1));
 }
 
-TEST_F(MsgTest, MissingFolderDropsTheRecord)
+TEST_F(MsgTest, MissingFolderSendsTheRecordsToStandardError)
 {
     const std::string name = ordner_ + "/Msg/Morquelin.Txt";
     Msg_Init(7, name.c_str());
-    FMelden(1);
+    {
+        StandardfehlerFang fang(ordner_ + "/stderr");
+        FMelden(1);
+        Msg_Melden(9, "F", "M", WMSG);  // outside the mask: nothing anywhere
+        FMelden(2);
+        EXPECT_EQ(fang.Text(), Grund(name, ENOENT) + FSatz(1) + FSatz(2));
+    }
     EXPECT_FALSE(fs::exists(ordner_ + "/Msg"));
 
     // Once the folder is there, records go to it.
     fs::create_directory(ordner_ + "/Msg");
+    StandardfehlerFang fang(ordner_ + "/stderr");
+    FMelden(3);
+    EXPECT_EQ(fang.Text(), "");
+    EXPECT_EQ(Lesen(name), FSatz(3));
+}
+
+// The line of the reason comes before the first record that goes to
+// standard error, and again when the reason changes or a record reached the
+// log in between. The log is left as it was by every failure.
+TEST_F(MsgTest, ReasonLineComesAgainWhenTheReasonChanges)
+{
+    const std::string ordner = ordner_ + "/Msg";
+    const std::string name = ordner + "/Morquelin.Txt";
+    const std::string ziel = ordner_ + "/ziel";
+    auto leeren = [&] {
+        fs::remove_all(ordner);
+        fs::create_directory(ordner);
+    };
+    const struct {
+        const char* Wie;
+        std::function<void()> Vorher;
+        int Fehler;         // 0: the record reaches the log
+        bool ZeileErwartet;
+    } schritte[] = {
+        {"no folder", [&] { fs::remove_all(ordner); }, ENOENT, true},
+        {"still no folder", [] {}, ENOENT, false},
+        {"a folder as the log", [&] { leeren(); fs::create_directory(name); }, EISDIR, true},
+        {"a link as the log", [&] { leeren(); fs::create_symlink(ziel, name); }, ELOOP, true},
+        {"a pipe as the log", [&] { leeren(); ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0); }, ESPIPE, true},
+        {"a log that works", [&] { leeren(); }, 0, false},
+        {"no folder again", [&] { fs::remove_all(ordner); }, ENOENT, true},
+    };
+    Schreiben(ziel, "target\r\n");
+    Msg_Init(7, name.c_str());
+    int32_t code = 0;
+    for (const auto& s : schritte) {
+        SCOPED_TRACE(s.Wie);
+        s.Vorher();
+        StandardfehlerFang fang(ordner_ + "/stderr");
+        FMelden(++code);
+        const std::string text = fang.Text();
+        if (s.Fehler == 0) {
+            EXPECT_EQ(text, "");
+            EXPECT_EQ(Lesen(name), FSatz(code));
+        } else {
+            EXPECT_EQ(text, (s.ZeileErwartet ? Grund(name, s.Fehler) : "") + FSatz(code));
+        }
+    }
+    EXPECT_EQ(Lesen(ziel), "target\r\n");
+}
+
+// The log file as a symbolic link is never written through, whether its
+// target exists or not; Msg_ZeileAnhaengen refuses such a file too. A
+// linked folder is fine.
+TEST_F(MsgTest, LinkAsTheLogFileIsRefused)
+{
+    const std::string ziel = ordner_ + "/ziel";
+    const std::string fehlt = ordner_ + "/fehlt";
+    Schreiben(ziel, "target\r\n");
+    for (const std::string& z : {ziel, fehlt}) {
+        SCOPED_TRACE(z);
+        fs::remove(log_);
+        fs::create_symlink(z, log_);
+        Msg_Init(7, log_.c_str());
+        StandardfehlerFang fang(ordner_ + "/stderr");
+        FMelden(1);
+        // The same reason as before: the line is not repeated.
+        EXPECT_EQ(fang.Text(), (z == ziel ? Grund(log_, ELOOP) : "") + FSatz(1));
+        EXPECT_EQ(Msg_ZeileAnhaengen(log_.c_str(), "x", 1), ELOOP);
+        EXPECT_TRUE(fs::is_symlink(log_));
+    }
+    EXPECT_EQ(Lesen(ziel), "target\r\n");
+    EXPECT_FALSE(fs::exists(fehlt));
+
+    fs::create_directory(ordner_ + "/echt");
+    fs::create_directory_symlink(ordner_ + "/echt", ordner_ + "/verlinkt");
+    const std::string name = ordner_ + "/verlinkt/msg.dat";
+    Msg_Init(7, name.c_str());
     FMelden(2);
-    EXPECT_EQ(Lesen(name), FSatz(2));
+    EXPECT_EQ(Lesen(ordner_ + "/echt/msg.dat"), FSatz(2));
+}
+
+// A write that fails part-way, in a child whose file size is limited (as a
+// full file system fails it): the file is cut back to where the record
+// began, for Msg_Schreiben and Msg_ZeileAnhaengen alike, and the record goes
+// to standard error.
+TEST_F(MsgTest, RecordThatDoesNotFitIsTakenBack)
+{
+    // Earlier records, so that the limit leaves room for standard error.
+    Msg_Init(7, log_.c_str());
+    std::string vorher;
+    for (int32_t i = 1; i <= 4; ++i) {
+        FMelden(i);
+        vorher += FSatz(i);
+    }
+    const std::string zeilen = ordner_ + "/zeilen.txt";
+    ASSERT_EQ(Msg_ZeileAnhaengen(zeilen.c_str(), "eins", 4), 0);
+    const std::string fehler = ordner_ + "/stderr";
+    const rlim_t limit = vorher.size() + 20;  // the first line and a half of a record
+
+    pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        int fd = ::open(fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const struct rlimit grenze = {limit, limit};
+        if (fd < 0 || ::dup2(fd, STDERR_FILENO) < 0 || ::signal(SIGXFSZ, SIG_IGN) == SIG_ERR ||
+            ::setrlimit(RLIMIT_FSIZE, &grenze) != 0)
+            ::_exit(100);
+        FMelden(5);
+        std::string lang(limit, 'z');
+        ::_exit(Msg_ZeileAnhaengen(zeilen.c_str(), lang.data(), static_cast<int32_t>(lang.size())));
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), EFBIG);
+    EXPECT_EQ(Lesen(log_), vorher);
+    EXPECT_EQ(Lesen(zeilen), "eins\r\n");
+    EXPECT_EQ(Lesen(fehler), Grund(log_, EFBIG) + FSatz(5));
+
+    // The next record follows the last whole one.
+    FMelden(6);
+    EXPECT_EQ(Lesen(log_), vorher + FSatz(6));
+}
+
+// Standard error that cannot be written (closed, or a pipe whose reader has
+// gone) is ignored: the process goes on, SIGPIPE or not.
+TEST_F(MsgTest, StandardErrorThatFailsIsIgnored)
+{
+    const std::string name = ordner_ + "/Msg/Morquelin.Txt";
+    for (bool rohr : {true, false}) {
+        SCOPED_TRACE(rohr ? "a pipe without reader" : "closed");
+        pid_t kind = ::fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            int r[2];
+            if (::pipe(r) != 0 || ::signal(SIGPIPE, SIG_DFL) == SIG_ERR) ::_exit(100);
+            ::close(r[0]);
+            if (rohr ? ::dup2(r[1], STDERR_FILENO) < 0 : ::close(STDERR_FILENO) != 0) ::_exit(100);
+            Msg_Init(7, name.c_str());
+            FMelden(1);
+            FMelden(2);
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << (WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status)) : "");
+    }
 }
 
 // Rotation: a process's first 3001 records go to the log, the 3002nd moves it.
@@ -301,7 +500,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, MsgRotationTest,
                                            RotationsFall{"EarlierLog", true, true}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(MsgTest, FailedRenameDropsTheRecordAndKeepsTheCount)
+TEST_F(MsgTest, FailedRenameSendsTheRecordToStandardErrorAndKeepsTheCount)
 {
     // A non-empty folder under the rotation name can be neither deleted nor
     // replaced by the log.
@@ -314,7 +513,12 @@ TEST_F(MsgTest, FailedRenameDropsTheRecordAndKeepsTheCount)
         FMelden(i);
         erwartet += FSatz(i);
     }
-    FMelden(3002);
+    {
+        StandardfehlerFang fang(ordner_ + "/stderr");
+        FMelden(3002);
+        EXPECT_EQ(fang.Text(), "lza: cannot move the message log " + log_ + " to " + alt_ + " (" +
+                                   std::strerror(EISDIR) + "); the record follows\n" + FSatz(3002));
+    }
     EXPECT_EQ(Lesen(log_), erwartet);
 
     // The count still stands above the limit: the next request rotates.
@@ -322,6 +526,26 @@ TEST_F(MsgTest, FailedRenameDropsTheRecordAndKeepsTheCount)
     FMelden(3003);
     EXPECT_EQ(Lesen(alt_), erwartet);
     EXPECT_EQ(Lesen(log_), FSatz(3003));
+}
+
+// A link under the rotation name is replaced by the log, not written
+// through: its target stays as it was.
+TEST_F(MsgTest, RotationReplacesALinkUnderTheRotationName)
+{
+    const std::string ziel = ordner_ + "/ziel";
+    Schreiben(ziel, "target\r\n");
+    fs::create_symlink(ziel, alt_);
+    Msg_Init(7, log_.c_str());
+    std::string erwartet;
+    for (int32_t i = 1; i <= 3001; ++i) {
+        FMelden(i);
+        erwartet += FSatz(i);
+    }
+    FMelden(3002);
+    EXPECT_FALSE(fs::is_symlink(alt_));
+    EXPECT_EQ(Lesen(alt_), erwartet);
+    EXPECT_EQ(Lesen(log_), FSatz(3002));
+    EXPECT_EQ(Lesen(ziel), "target\r\n");
 }
 
 TEST_F(MsgTest, RemovedLogIsNotRotatedOverTheOldRotation)

@@ -70,6 +70,14 @@ std::vector<std::string> TestLog_Meldungen(const std::string& inhalt)
     return aus;
 }
 
+std::string TestLog_Satz(const std::string& datum, const std::string& zeit, const std::string& art,
+                         const std::string& message, const std::string& funktion, const std::string& code)
+{
+    return "\xFE\r\nSystem-Date: " + datum + "\r\nSystem-Time: " + zeit + "\r\nMsgArt_____: " + art +
+           "\r\nMessage____: " + message + "\r\nFunktion___: " + funktion + "\r\nErrorCode__: " + code +
+           "\r\n";
+}
+
 Zeitlinie& Zeitlinie::zeile(const char* art, const char* datum, const char* uhr, const char* arg,
                             const char* ubg)
 {

@@ -19,6 +19,11 @@ std::string TestLog_Inhalt();
 std::vector<std::string> TestLog_Meldungen();
 // The same for the text of any message log.
 std::vector<std::string> TestLog_Meldungen(const std::string& inhalt);
+// The bytes of one record as the log writes it, without data block or
+// trailer: date DD.MM.YY, time HH:MM:SS, kind texts ("FMSG "), the two texts
+// and the code.
+std::string TestLog_Satz(const std::string& datum, const std::string& zeit, const std::string& art,
+                         const std::string& message, const std::string& funktion, const std::string& code);
 
 // The work-table rows of one evaluation, numbered as they are added.
 class Zeitlinie {

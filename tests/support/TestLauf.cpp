@@ -7,7 +7,9 @@
 #include "support/TestLauf.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -201,6 +203,9 @@ TestKind TestLauf_Starten(TestLauf& l, const std::vector<std::string>& argumente
     const char* arbeit = l.arbeit.c_str();
     const char* aus = k.ausDatei.c_str();
     const char* fehler = k.fehlerDatei.c_str();
+    const long benutzer = l.benutzer;
+    const bool begrenzt = l.dateiGrenze >= 0;
+    const struct rlimit grenze = {static_cast<rlim_t>(l.dateiGrenze), static_cast<rlim_t>(l.dateiGrenze)};
     pid_t pid = ::fork();
     if (pid == 0) {
         int ein = ::open("/dev/null", O_RDONLY);
@@ -209,6 +214,12 @@ TestKind TestLauf_Starten(TestLauf& l, const std::vector<std::string>& argumente
         if (ein < 0 || a < 0 || f < 0 || ::dup2(ein, 0) < 0 || ::dup2(a, 1) < 0 || ::dup2(f, 2) < 0 ||
             ::chdir(arbeit) != 0)
             ::_exit(126);
+        // An ignored signal stays ignored across execve, and limits are kept.
+        if (begrenzt && (::signal(SIGXFSZ, SIG_IGN) == SIG_ERR || ::setrlimit(RLIMIT_FSIZE, &grenze) != 0))
+            ::_exit(125);
+        if (benutzer >= 0 && (::setgroups(0, nullptr) != 0 || ::setgid(static_cast<gid_t>(benutzer)) != 0 ||
+                              ::setuid(static_cast<uid_t>(benutzer)) != 0))
+            ::_exit(125);
         ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }
@@ -269,6 +280,11 @@ std::string TestLauf_Log(const TestLauf& l)
 std::vector<std::string> TestLauf_Meldungen(const TestLauf& l)
 {
     return TestLog_Meldungen(TestLauf_Log(l));
+}
+
+std::string TestLauf_Datei(const std::string& pfad)
+{
+    return lesen(pfad);
 }
 
 void TestLauf_LogLeeren(const TestLauf& l)
@@ -462,5 +478,8 @@ TestLaufErgebnis LaufTest::Laufen(const std::vector<std::string>& argumente)
     EXPECT_TRUE(e.beendet) << "signal " << e.signal << (e.zeitUeberschritten ? ", timed out" : "")
                            << "\nstderr: " << e.fehler;
     EXPECT_EQ(e.code, 0) << "stderr: " << e.fehler;
+    // With a log it can write, a run prints nothing.
+    EXPECT_EQ(e.aus, "");
+    EXPECT_EQ(e.fehler, "");
     return e;
 }

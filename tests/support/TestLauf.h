@@ -37,6 +37,13 @@ struct TestLauf {
     // Variables set for the child, after the PG... ones and CFG_SCHLUESSEL
     // have been taken out.
     std::vector<std::pair<std::string, std::string>> umgebung;
+    // The child runs as this user id, with the group id of the same number
+    // and no supplementary groups (-1: as the test process).
+    long benutzer = -1;
+    // A limit on the size of every file the child writes (RLIMIT_FSIZE),
+    // with SIGXFSZ ignored, so that a write past it fails with EFBIG as a
+    // write to a full file system fails (-1: no limit).
+    long long dateiGrenze = -1;
     int laeufe = 0;  // numbers the files of the children's output
 };
 
@@ -88,6 +95,8 @@ std::string TestLauf_Log(const TestLauf& l);
 std::vector<std::string> TestLauf_Meldungen(const TestLauf& l);
 // Empties the message log.
 void TestLauf_LogLeeren(const TestLauf& l);
+// The bytes of any file ("" when it cannot be read).
+std::string TestLauf_Datei(const std::string& pfad);
 
 // ---- Fixture data, through the test session (each statement commits). ----
 
@@ -141,7 +150,8 @@ protected:
     // A fresh database for the next case of a table, the run pointed at it
     // and the log emptied.
     void Frisch();
-    // Runs lza to its end; the test fails unless it exited by itself with 0.
+    // Runs lza to its end; the test fails unless it exited by itself with 0
+    // and printed nothing, on standard output or standard error.
     TestLaufErgebnis Laufen(const std::vector<std::string>& argumente);
 
     TestLauf lauf;
