@@ -7,5 +7,6 @@ int main(int argc, char** argv)
     // Before the configuration is read: the password never lies in a
     // process that could dump it.
     Prozess_NichtAuslesbar();
+    Prozess_StandardKanaeleOeffnen();
     return Lza_Ermitteln(argc, argv);
 }
