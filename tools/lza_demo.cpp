@@ -5,7 +5,7 @@
 //
 // Two work place groups with a day and a night shift model, three work
 // places (one with a model of its own), the base calendar from a year back
-// to a year ahead, two orders in range (one operation in status 10, which
+// to two years ahead, two orders in range (one operation in status 10, which
 // range mode leaves out), one order outside it with an "LZA" marker, the
 // parameter rows, and last week's booking messages with setup, work,
 // interruptions and a work end by "AT".
