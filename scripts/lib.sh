@@ -1,13 +1,17 @@
 # Shared steps of the scripts: packages, build, a throwaway PostgreSQL server.
 # Sourced, not run.
 
-LZA_PAKETE=(cmake ninja-build g++ pkg-config libsqlite3-dev sqlite3 libpq-dev
-            postgresql libgtest-dev googletest)
+# What the program and its tools need to build, and the SQLite shell; the
+# test suite needs the PostgreSQL server and GoogleTest besides.
+LZA_PAKETE_BAU=(cmake ninja-build g++ pkg-config libsqlite3-dev sqlite3 libpq-dev)
+LZA_PAKETE=("${LZA_PAKETE_BAU[@]}" postgresql libgtest-dev googletest)
 
-# Installs the Debian packages that are missing.
+# Installs the Debian packages that are missing: those named, by default
+# LZA_PAKETE.
 lza_pakete() {
-    local fehlt=()
-    for p in "${LZA_PAKETE[@]}"; do
+    local fehlt=() gesucht=("$@")
+    ((${#gesucht[@]})) || gesucht=("${LZA_PAKETE[@]}")
+    for p in "${gesucht[@]}"; do
         dpkg -s "$p" >/dev/null 2>&1 || fehlt+=("$p")
     done
     ((${#fehlt[@]} == 0)) && return 0
@@ -38,6 +42,18 @@ lza_ordner_bauen() {
 # Builds $LZA_BAU.
 lza_bauen() {
     lza_ordner_bauen "$LZA_BAU" "$@"
+}
+
+# Builds the named targets of $LZA_BAU alone, the build's progress on
+# standard output. A folder that is configured already is built as it stands
+# (its build configures it again when a CMake file changed); a new one is made
+# with Ninja and RelWithDebInfo and without the tests, so that it needs no
+# GoogleTest.
+lza_ziele_bauen() {
+    if [ ! -f "$LZA_BAU/CMakeCache.txt" ]; then
+        cmake -S . -B "$LZA_BAU" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
+    fi
+    cmake --build "$LZA_BAU" --parallel "$(nproc)" --target "$@"
 }
 
 # Starts a PostgreSQL server of its own in a temporary folder, listening on

@@ -208,6 +208,32 @@ TEST_F(CfgTest, ReaderStateHoldsTheMatchingPair)
     EXPECT_STREQ(Cfg_Leser().Name, "");
 }
 
+// A first line that fills the reader's bound exactly, its second ';' the last
+// character kept: the key is everything between the two ';', so the pair is
+// found by that key and does not answer a lookup of the empty key. The line
+// buffer holds the whole line, its line end and the terminator; the sanitized
+// build sees a write past it.
+TEST_F(CfgTest, FirstLineAtTheBoundKeepsItsKey)
+{
+    const std::string schluessel(CFG_ZEILE1_MAX - 3, 'k');
+    const std::string erste = "x;" + schluessel + ";";
+    ASSERT_EQ(erste.size(), static_cast<std::size_t>(CFG_ZEILE1_MAX));
+    for (const char* ende : {"\n", "\r\n"}) {
+        SCOPED_TRACE(std::strlen(ende) == 1 ? "LF" : "CR LF");
+        std::string datei = Datei(erste + ende + "1;LOGIN;" + Z("alpha") + ende +
+                                  "x;K2;\n2;LOGIN;" + Z("bravo") + "\n");
+        Cfg_WertLesen(schluessel.c_str(), "none", -1, datei.c_str());
+        EXPECT_STREQ(Cfg_Leser().Wert, "alpha");
+        EXPECT_EQ(std::string(Cfg_Leser().Schluessel), schluessel);
+        EXPECT_EQ(Cfg_Leser().Nummer, 1);
+        EXPECT_STREQ(Cfg_Leser().Name, "LOGIN");
+
+        Cfg_WertLesen("", "none", -1, datei.c_str());
+        EXPECT_STREQ(Cfg_Leser().Wert, "") << "the pair must not have the empty key";
+        EXPECT_EQ(Lesen(datei, "LOGIN"), "alpha") << "the lookups of the run still find it";
+    }
+}
+
 TEST_F(CfgTest, CipherKeySetting)
 {
     EXPECT_STREQ(Cfg_Schluessel(), "KVELMAR");

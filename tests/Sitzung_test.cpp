@@ -184,6 +184,50 @@ TEST_P(SitzungTest, StatusMapping)
     EXPECT_GE(TestDb_Sql("DROP TABLE lza_pruef"), 0);
 }
 
+// A value beyond its column, written by a statement of another program or a
+// site's tool (the data-access operations pass only the low 16 bits of a
+// 16-bit field): PostgreSQL refuses it as too large for the column (-12899),
+// the SQLite file by the column's CHECK (-2290); SQLite texts have no width.
+// Either way the row stays as it was.
+TEST_P(SitzungTest, ValueBeyondItsColumnIsRefused)
+{
+    const bool pg = GetParam() == Backend::PostgreSQL;
+    ASSERT_EQ(TestDb_Sql("INSERT INTO Nrd501Apk (ApkApk, ApkSts, ApkSta, ApkAba, ApkTnr) "
+                         "VALUES ('A0', 7, 7, 7, 'T-7')"),
+              0);
+    struct Fall {
+        const char* spalte;
+        TestWert wert;
+        int32_t pgStatus, sqliteStatus;
+    } const faelle[] = {
+        {"ApkSts", 40000, sql::kWertZuGross, sql::kPruefungVerletzt},
+        {"ApkSta", -32769, sql::kWertZuGross, sql::kPruefungVerletzt},
+        {"ApkSts", 32767, 0, 0},
+        {"ApkSta", -32768, 0, 0},
+        {"ApkAba", int64_t{3000000000}, sql::kWertZuGross, sql::kPruefungVerletzt},
+        {"ApkTnr", std::string(21, 'T'), sql::kWertZuGross, 0},
+    };
+    int i = 0;
+    for (const Fall& f : faelle) {
+        std::string k = "N" + std::to_string(++i);
+        SCOPED_TRACE(std::string(f.spalte) + " case " + k);
+        int32_t erwartet = pg ? f.pgStatus : f.sqliteStatus;
+        EXPECT_EQ(TestDb_Sql(std::string("INSERT INTO Nrd501Apk (ApkApk, ") + f.spalte + ") VALUES (?, ?)",
+                             {k, f.wert}),
+                  erwartet);
+        EXPECT_EQ(TestDb_Wert("SELECT count(*) FROM Nrd501Apk WHERE ApkApk = ?", {k}), erwartet == 0 ? "1" : "0");
+        EXPECT_EQ(TestDb_Sql(std::string("UPDATE Nrd501Apk SET ") + f.spalte + " = ? WHERE ApkApk = 'A0'", {f.wert}),
+                  erwartet);
+        if (erwartet != 0) {
+            EXPECT_EQ(TestDb_Abfrage("SELECT ApkSts, ApkSta, ApkAba, ApkTnr FROM Nrd501Apk WHERE ApkApk = 'A0'"),
+                      (std::vector<std::vector<std::string>>{{"7", "7", "7", "T-7"}}));
+        }
+        ASSERT_EQ(TestDb_Sql("UPDATE Nrd501Apk SET ApkSts = 7, ApkSta = 7, ApkAba = 7, ApkTnr = 'T-7' "
+                             "WHERE ApkApk = 'A0'"),
+                  0);
+    }
+}
+
 // The lock bound: whole seconds from 1 to 86400 in DB_SPERRZEIT; anything
 // else counts as not set.
 TEST(SitzungSperrzeit, FromTheSettingOrItsDefault)

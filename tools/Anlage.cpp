@@ -22,14 +22,29 @@ namespace {
 
 int32_t g_fehler = 0;
 
+// The statement of a text, which the cache keeps: a caller may hand over a
+// text it built.
 const sql::Anweisung& anweisung(const char* text)
 {
     static std::map<std::string, std::unique_ptr<sql::Anweisung>> cache;
-    auto& a = cache[text];
-    if (!a)
-        a = std::make_unique<sql::Anweisung>(sql::Anweisung{"Anlage", text});
-    return *a;
+    auto [eintrag, neu] = cache.try_emplace(text);
+    if (neu)
+        eintrag->second = std::make_unique<sql::Anweisung>(sql::Anweisung{"Anlage", eintrag->first.c_str()});
+    return *eintrag->second;
 }
+
+// Every table the building blocks write: the name as the schema files give
+// it, and as the statements write it.
+struct Tabelle {
+    const char *name, *inAnweisung;
+};
+const Tabelle kTabellen[] = {
+    {"NdSystem.Nrd133Bak", "Nrd133Bak"}, {"NdSystem.Nrd133Kal", "Nrd133Kal"}, {"Nrd533Emo", "Nrd533Emo"},
+    {"Nrd535Pms", "Nrd535Pms"},          {"Nrd536Pmz", "Nrd536Pmz"},          {"Nrd530Apg", "Nrd530Apg"},
+    {"Nrd532Aem", "Nrd532Aem"},          {"Nrd531Apl", "Nrd531Apl"},          {"Nrd501Apk", "Nrd501Apk"},
+    {"Nrd504App", "Nrd504App"},          {"Nrd591Nzp", "Nrd591Nzp"},          {"Nrd560Mel", "Nrd560Mel"},
+    {"Nrd563Mrk", "Nrd563Mrk"},
+};
 
 int64_t tageSeit1970(Tag t)
 {
@@ -98,8 +113,35 @@ int32_t Anlage_Sql(const char* text, std::initializer_list<std::string> werte)
 int32_t Anlage_Ende()
 {
     sql::Sitzung* s = sql::Aktuell();
-    int32_t st = s ? s->festschreiben() : sql::kNichtVerbunden;
-    return g_fehler != 0 ? g_fehler : st;
+    if (!s)
+        return sql::kNichtVerbunden;
+    if (g_fehler != 0) {
+        s->zuruecknehmen();
+        return g_fehler;
+    }
+    return s->festschreiben();
+}
+
+int32_t Anlage_Belegt(std::vector<std::string>& belegt, std::string& unlesbar)
+{
+    belegt.clear();
+    unlesbar.clear();
+    sql::Sitzung* s = sql::Aktuell();
+    if (!s)
+        return sql::kNichtVerbunden;
+    for (const Tabelle& t : kTabellen) {
+        std::string text = std::string("SELECT 1 FROM ") + t.inAnweisung + " LIMIT 1";
+        sql::Werte zeilen;
+        std::size_t spalten = 0;
+        int32_t st = s->ausfuehren(anweisung(text.c_str()), sql::Werte{}, &zeilen, &spalten);
+        if (st < 0) {
+            unlesbar = t.name;
+            return st;
+        }
+        if (zeilen.anzahl() > 0)
+            belegt.push_back(t.name);
+    }
+    return 0;
 }
 
 void Anlage_Kalender(Tag von, int tage)

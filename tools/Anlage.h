@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // A calendar day as numbers, and as 'yyyymmdd'.
 struct Tag {
@@ -15,10 +16,17 @@ Tag Tag_Plus(Tag t, int n);
 std::string Tag_Text(Tag t);
 int Tag_Wochentag(Tag t);  // 1 Monday .. 7 Sunday
 
-// Every write of the loader goes into one transaction that Anlage_Ende commits.
-// Returns the first failing status, or 0.
+// Every write of the loader goes into one transaction that Anlage_Ende commits,
+// or rolls back whole once a write has failed, so that a load is there
+// entirely or not at all. Returns the first failing status, or 0.
 int32_t Anlage_Sql(const char* text, std::initializer_list<std::string> werte);
 int32_t Anlage_Ende();
+
+// The tables that the building blocks below write and that hold rows already
+// (`belegt`, as the schema files name them), read before anything is
+// written. Returns 0, or the status of the first read that failed, whose table
+// `unlesbar` then names.
+int32_t Anlage_Belegt(std::vector<std::string>& belegt, std::string& unlesbar);
 
 // The base calendar NdSystem.Nrd133Bak and calendar "K1" of NdSystem.Nrd133Kal
 // from `von` for `tage` days: Monday to Friday day type "A", the weekend "W".

@@ -5,12 +5,19 @@
 //
 // Two work place groups with a day and a night shift model, three work
 // places (one with a model of its own), the base calendar from a year back
-// to a year ahead, two orders in range (one operation in status 10, which
+// to two years ahead, two orders in range (one operation in status 10, which
 // range mode leaves out), one order outside it with an "LZA" marker, the
 // parameter rows, and last week's booking messages with setup, work,
 // interruptions and a work end by "AT".
+//
+// It loads only into a database whose tables of the plant are all empty: a
+// second load would meet the rows of the first (or of a real plant) under
+// their keys, and double the rows of the tables that have no key. So it
+// reads every table it writes first and, when one holds rows, names them
+// and writes nothing. A load that fails midway is rolled back whole.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "db/DbDb.h"
 #include "sql/Sitzung.h"
@@ -25,6 +32,23 @@ int main(int argc, char** argv)
     int32_t st = Db_Verbinden(argv[1], argv[2], argv[3]);
     if (st != 0) {
         std::fprintf(stderr, "lza-demo: connect failed with %d\n", st);
+        return 1;
+    }
+    std::vector<std::string> belegt;
+    std::string unlesbar;
+    st = Anlage_Belegt(belegt, unlesbar);
+    if (st != 0) {
+        std::fprintf(stderr, "lza-demo: cannot read %s (%d); nothing written\n", unlesbar.c_str(), st);
+        return 1;
+    }
+    if (!belegt.empty()) {
+        std::string namen;
+        for (const std::string& t : belegt)
+            namen += (namen.empty() ? "" : ", ") + t;
+        std::fprintf(stderr,
+                     "lza-demo: the database holds a plant already (rows in %s); nothing written: "
+                     "load the demo plant into an empty database\n",
+                     namen.c_str());
         return 1;
     }
     Tag heute = Tag_Heute();
@@ -85,7 +109,7 @@ int main(int argc, char** argv)
 
     st = Anlage_Ende();
     if (st != 0) {
-        std::fprintf(stderr, "lza-demo: loading failed with %d\n", st);
+        std::fprintf(stderr, "lza-demo: loading failed with %d; nothing written\n", st);
         return 1;
     }
     std::printf("demo plant loaded: 3 work places, 3 orders, messages from %s to %s\n",

@@ -171,15 +171,14 @@ std::string TestLauf_Konfigurieren(TestLauf& l, Backend b, const char* schluesse
     return TestLauf_KonfigurationSchreiben(l, z.login, z.passwort, kPgDienst, schluessel);
 }
 
-TestKind TestLauf_Starten(TestLauf& l, const std::vector<std::string>& argumente)
+TestKind TestLauf_Starten(TestLauf& l, const std::vector<std::string>& argumente, const std::string& programm)
 {
     TestKind k;
     int n = ++l.laeufe;
     k.ausDatei = l.wurzel + "/aus." + std::to_string(n);
     k.fehlerDatei = l.wurzel + "/fehler." + std::to_string(n);
 
-    std::string programm = std::string(LZA_BINARY_DIR) + "/lza";
-    std::vector<std::string> argTexte = {programm};
+    std::vector<std::string> argTexte = {std::string(LZA_BINARY_DIR) + "/" + programm};
     argTexte.insert(argTexte.end(), argumente.begin(), argumente.end());
     std::vector<char*> argv;
     for (std::string& a : argTexte)
@@ -267,9 +266,10 @@ TestLaufErgebnis TestLauf_Warten(const TestKind& k, double sekunden)
     return e;
 }
 
-TestLaufErgebnis TestLauf_Ausfuehren(TestLauf& l, const std::vector<std::string>& argumente)
+TestLaufErgebnis TestLauf_Ausfuehren(TestLauf& l, const std::vector<std::string>& argumente,
+                                     const std::string& programm)
 {
-    return TestLauf_Warten(TestLauf_Starten(l, argumente));
+    return TestLauf_Warten(TestLauf_Starten(l, argumente, programm));
 }
 
 std::string TestLauf_Log(const TestLauf& l)

@@ -79,15 +79,17 @@ struct TestKind {
     std::string ausDatei, fehlerDatei;
 };
 
-// Starts lza in the working directory with the arguments (the program's name
-// is added in front).
-TestKind TestLauf_Starten(TestLauf& l, const std::vector<std::string>& argumente);
+// Starts lza, or another program of the build folder (lza-demo), in the
+// working directory with the arguments (the program's name is added in front).
+TestKind TestLauf_Starten(TestLauf& l, const std::vector<std::string>& argumente,
+                          const std::string& programm = "lza");
 // Whether the child is still running (an ended child is not reaped).
 bool TestLauf_Laeuft(const TestKind& k);
 // Waits for the child; after sekunden it is killed and counted as timed out.
 TestLaufErgebnis TestLauf_Warten(const TestKind& k, double sekunden = 60);
 // Starts, waits.
-TestLaufErgebnis TestLauf_Ausfuehren(TestLauf& l, const std::vector<std::string>& argumente);
+TestLaufErgebnis TestLauf_Ausfuehren(TestLauf& l, const std::vector<std::string>& argumente,
+                                     const std::string& programm = "lza");
 
 // The message log of the working directory, and its records as
 // "Funktion | Message | Code", one string each.
