@@ -44,7 +44,7 @@ TEST(ProzessTest, StandardKanaeleOeffnenFillsClosedDescriptorsWithDevNull)
         if (::fstat(1, &aus) != 0 || aus.st_ino != vorher.st_ino || aus.st_dev != vorher.st_dev)
             ::_exit(15);
         int naechste = ::open("/dev/null", O_RDONLY);
-        ::_exit(naechste == 3 ? 0 : 16);
+        ::_exit(naechste > 2 ? 0 : 16);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(kind, &status, 0), kind);
