@@ -3,6 +3,7 @@
 #include "base/Prozess.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -28,4 +29,9 @@ int Prozess_StandardKanaeleOeffnen()
         }
     }
     return 0;
+}
+
+int Prozess_DateigrenzeMelden()
+{
+    return ::signal(SIGXFSZ, SIG_IGN) == SIG_ERR ? errno : 0;
 }

@@ -16,3 +16,9 @@ int Prozess_NichtAuslesbar();
 // later could take descriptor 2 and receive those records. Returns 0, or the
 // errno of the failure.
 int Prozess_StandardKanaeleOeffnen();
+
+// Ignores SIGXFSZ: a write beyond the process's file size limit (ulimit -f)
+// then fails with EFBIG, which the log and the database session report,
+// rather than ending the run without a record. Returns 0, or the errno of the
+// failure.
+int Prozess_DateigrenzeMelden();

@@ -136,6 +136,40 @@ void summenKopf(NzaSatz& r, int32_t sa, const char (&tnr)[21])
     Text_Setzen(r.NzaEmk, "EG");
 }
 
+// The kind-8 total of the job's order operation. nurMitSummen: only when a
+// work place of the operation still has a kind-5 total; the sum is then taken
+// first, and without one nothing further is read or logged.
+void laufzeitGesamt(MelSatz job, bool nurMitSummen)
+{
+    NzaSatz t{};
+    Text_Setzen(t.NzaApk, job.KeyApk);
+    Text_Setzen(t.NzaApp, job.KeyApp);
+    bool summiert = false;
+    if (nurMitSummen) {
+        if (Nza_LaufzeitGesamtSumme(t) <= 0)
+            return;
+        summiert = true;
+    }
+    char tnr[21];
+    if (teilenummer(t, tnr, "Nza_M_A_LaufzeitGesamt") < 0)
+        return;
+    AppSatz app;
+    Text_Setzen(app.AppApk, job.KeyApk);
+    Text_Setzen(app.AppApp, job.KeyApp);
+    int32_t st = App_PKeyReadk(app);
+    if (st != 0) {
+        Lza_Melden("Nza_M_A_LaufzeitGesamt", "App_PKeyReadk", st);
+        return;
+    }
+    summenKopf(t, kSA_H, tnr);
+    Text_Setzen(t.NzaApl, "          ");
+    if (!summiert && Nza_LaufzeitGesamtSumme(t) < 0)
+        return;
+    st = Nza_PKeyIns(t);
+    if (st != 0)
+        Lza_Uebergehen("Nza_M_A_LaufzeitGesamt", "Nza_PKeyIns", st);
+}
+
 // The evaluation proper, in its turn.
 void auswerten(MelSatz job)
 {
@@ -236,27 +270,7 @@ int32_t Nza_LaufzeitAplSumme(NzaSatz& r)
 
 void Nza_M_A_LaufzeitGesamt(MelSatz job)
 {
-    NzaSatz t{};
-    Text_Setzen(t.NzaApk, job.KeyApk);
-    char tnr[21];
-    if (teilenummer(t, tnr, "Nza_M_A_LaufzeitGesamt") < 0)
-        return;
-    AppSatz app;
-    Text_Setzen(app.AppApk, job.KeyApk);
-    Text_Setzen(app.AppApp, job.KeyApp);
-    int32_t st = App_PKeyReadk(app);
-    if (st != 0) {
-        Lza_Melden("Nza_M_A_LaufzeitGesamt", "App_PKeyReadk", st);
-        return;
-    }
-    summenKopf(t, kSA_H, tnr);
-    Text_Setzen(t.NzaApl, "          ");
-    Text_Setzen(t.NzaApp, job.KeyApp);
-    if (Nza_LaufzeitGesamtSumme(t) < 0)
-        return;
-    st = Nza_PKeyIns(t);
-    if (st != 0)
-        Lza_Uebergehen("Nza_M_A_LaufzeitGesamt", "Nza_PKeyIns", st);
+    laufzeitGesamt(job, false);
 }
 
 int32_t Nza_LaufzeitGesamtSumme(NzaSatz& t)
@@ -278,11 +292,5 @@ int32_t Nza_LaufzeitGesamtSumme(NzaSatz& t)
 
 void Nza_M_A_LaufzeitGesamtOhneMeldung(MelSatz job)
 {
-    NzaSatz t{};
-    Text_Setzen(t.NzaApk, job.KeyApk);
-    Text_Setzen(t.NzaApp, job.KeyApp);
-    // No work place left with a total: the operation has none either, and
-    // that is no failure to report.
-    if (Nza_LaufzeitGesamtSumme(t) > 0)
-        Nza_M_A_LaufzeitGesamt(job);
+    laufzeitGesamt(job, true);
 }

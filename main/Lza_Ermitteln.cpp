@@ -43,6 +43,7 @@
 #include "evaluation/Nza_Dauer.h"
 #include "evaluation/Nzm.h"
 #include "sql/Dateisperre.h"
+#include "sql/Status.h"
 #include "sql/Text.h"
 
 namespace {
@@ -57,7 +58,14 @@ char g_Fuenfter[9];  // required, but nothing depends on it
 // Range mode considers booking messages dated on or after this day.
 char g_Datumsgrenze[9];
 
+// Whether range mode met a lock on the error rows held past the bound.
+bool g_FehlerzeilenGesperrt = false;
+
 constexpr int32_t kStatusAusgelassen = 10;  // operations in this status are left out
+
+// The evaluation kind of the run's own parameter row, read at the start of a
+// mode and written back at its end.
+constexpr int32_t kNzpLauf = 3;
 
 // The kinds of log records the run writes: failures, with data and empty
 // lines when a request asks for them; warnings and CMSG records are not.
@@ -183,7 +191,7 @@ int32_t Nzm_ArtenLesen()
         NzpSatz p{};
         p.NzpAkz = art;
         int32_t st = Nzp_PKeyReadk(p);
-        if (st < 0 && art == 5) {
+        if (st < 0 && art == kNzmArten[kNzmPosArt5]) {
             // Kind 5 decides whether interruption records are written: not
             // knowing it is not the same as its being off. The other kinds
             // decide nothing, so their rows cannot stop the run.
@@ -204,6 +212,7 @@ int32_t Nzm_ArtenLesen()
 
 void Lza_BereichErmitteln()
 {
+    g_FehlerzeilenGesperrt = false;
     NzpSatz p;
     Nzm_ParameterLesen(p);
     int32_t st = App_VonBisSts_Open(g_AuftragVon, g_ArbeitsgangVon, g_AuftragBis,
@@ -226,13 +235,21 @@ int32_t Lza_AfoErmitteln(AppSatz app)
     Text_Setzen(job.KeyApk, app.AppApk);
     Text_Setzen(job.KeyApp, app.AppApp);
     // The rows that stay are deleted by the next run: their failure is not
-    // looked at, unless it ended the session's work, which it then tells.
-    int32_t st = Err_LZADel(app.AppApk, app.AppApp);
-    if (st < 0 && Db_SitzungAmEnde()) {
-        Lza_Melden("Lza_AfoErmitteln", "Err_LZADel", st);
-        return st;
+    // looked at, unless it ended the session's work, which it then tells, or
+    // met a lock on them held past the bound, which would cost that wait at
+    // every operation: logged once, and the run deletes no more error rows.
+    if (!g_FehlerzeilenGesperrt) {
+        int32_t del = Err_LZADel(app.AppApk, app.AppApp);
+        if (del < 0 && Db_SitzungAmEnde()) {
+            Lza_Melden("Lza_AfoErmitteln", "Err_LZADel", del);
+            return del;
+        }
+        if (del == sql::kZeitueberschreitung) {
+            Lza_Melden("Lza_AfoErmitteln", "Err_LZADel", del);
+            g_FehlerzeilenGesperrt = true;
+        }
     }
-    st = Mel_AplLst_MA_Open(app.AppApk, app.AppApp, g_Datumsgrenze);
+    int32_t st = Mel_AplLst_MA_Open(app.AppApk, app.AppApp, g_Datumsgrenze);
     if (st != 0) {
         Lza_Melden("Mel_AplLst_MA_Open", kCursorOpen, st);
         return st;
@@ -245,14 +262,16 @@ int32_t Lza_AfoErmitteln(AppSatz app)
     }
     cursorEnde("Mel_AplLst_MA_Read", st);
     int32_t ende = Mel_AplLst_MA_Close();
-    if (st < 0 || Db_SitzungAmEnde())
+    if (st < 0)
         return st;
+    if (Db_SitzungAmEnde())
+        return ende;
 
     // A work place whose messages went (moved to another work place by a
     // correction, or deleted) still holds what earlier runs wrote for it. Its
     // evaluation finds no message: it removes those records and rebuilds the
     // operation's total from the work places that remain.
-    st = Nza_AplLst_Open(app.AppApk, app.AppApp, kProgramm);
+    st = Nza_AplLst_Open(app.AppApk, app.AppApp, kProgramm, Nzm_Art5Aktiv());
     if (st != 0) {
         Lza_Melden("Nza_AplLst_Open", kCursorOpen, st);
         return st;
@@ -318,7 +337,7 @@ void Get_MerkLoeschen(MelSatz job)
 void Nzm_ParameterLesen(NzpSatz& parameter)
 {
     NzpSatz p{};
-    p.NzpAkz = 3;
+    p.NzpAkz = kNzpLauf;
     int32_t st = Nzp_PKeyReadk(p);
     parameter = p;
     if (st != 0)

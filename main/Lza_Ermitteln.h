@@ -26,8 +26,9 @@ void Lza_BereichErmitteln();
 // One order operation: its "BDE"/"LZA" error rows deleted, then one
 // evaluation per work place with booking messages for it, and one per work
 // place without such messages that still holds the program's records of
-// kind 3, 4 or 5 of the operation. Returns the status of a work-place list
-// that failed, else of a close that failed, else 0.
+// kind 3 (only while kind 5 is switched on, since only then does an
+// evaluation delete them), 4 or 5 of the operation. Returns the status of a
+// work-place list that failed, else of a close that failed, else 0.
 int32_t Lza_AfoErmitteln(AppSatz app);
 
 // Marker mode: every "LZA" marker.

@@ -8,5 +8,6 @@ int main(int argc, char** argv)
     // process that could dump it.
     Prozess_NichtAuslesbar();
     Prozess_StandardKanaeleOeffnen();
+    Prozess_DateigrenzeMelden();
     return Lza_Ermitteln(argc, argv);
 }

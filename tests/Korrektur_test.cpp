@@ -5,7 +5,11 @@
 // range run over the corrected plant from which every record of kinds 3, 4,
 // 5 and 8 was deleted first. In range mode the rerun covers the same range;
 // in marker mode it evaluates a marker on every object whose messages
-// changed, the old and the new work place of a move alike.
+// changed, the old and the new work place of a move alike. The corrections
+// that leave a work place without messages need the rerun to find that work
+// place by its records (range mode) and to rebuild the operation's total
+// from the work places that remain (both modes); the others, where every
+// changed work place keeps messages, guard that nothing else changed.
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -326,37 +326,55 @@ TEST_P(LaufStoerung, FailedReadEndsTheObjectsEvaluation)
 }
 
 // The order header gives the evaluation records only their part number: an
-// order header that cannot be read (an older SQLite file holding in a column
-// the evaluation never uses a value its field cannot take) is logged at every
-// read, and the order's records are written all the same, without a part
+// order header that cannot be read (a value in a column the evaluation never
+// uses that its field cannot take) is logged at every read, and the order's records are written all the same, without a part
 // number; marker mode keeps the order's marker for a run after the repair;
 // the run's other objects, markers and parameter row are as ever.
 TEST_P(LaufStoerung, OrderHeaderThatCannotBeReadLeavesOnlyThePartNumberOut)
 {
-    if (GetParam() != Backend::SQLite)
-        GTEST_SKIP() << "PostgreSQL stores no value that its field cannot take";
+    bool pg = GetParam() == Backend::PostgreSQL;
     dreiObjekte();
     Laufen(kBereichA);
     auto ungestoert = TestLauf_Zeilen(TestLauf_NzaOhneDat);
-    const struct {
+    // An older SQLite file's values; PostgreSQL stores none of them, so a
+    // view in front of the table delivers one in A-2's row.
+    struct Fall {
         const char* name;
-        const char* tun;
+        std::function<void()> tun;
         int32_t code;
-    } faelle[] = {
-        {"a text in a number column", "UPDATE Nrd501Apk SET ApkSme = '' WHERE ApkApk = 'A-2'", -1722},
-        {"a 16-bit column beyond 16 bits", "UPDATE Nrd501Apk SET ApkAfo = 40000 WHERE ApkApk = 'A-2'",
-         -1455},
     };
+    auto alteDatei = [](const char* sql) {
+        return [sql] {
+            ASSERT_EQ(TestDb_Sql("PRAGMA ignore_check_constraints = 1"), 0);
+            ASSERT_EQ(TestDb_Sql(sql), 0);
+            ASSERT_EQ(TestDb_Sql("PRAGMA ignore_check_constraints = 0"), 0);
+        };
+    };
+    std::vector<Fall> faelle;
+    if (pg) {
+        faelle.push_back({"a header that cannot be read",
+                          [this] {
+                              sichtDavor("Nrd501Apk", "ApkAfo",
+                                         "CASE WHEN ApkApk = 'A-2' THEN 40000 ELSE ApkAfo END");
+                          },
+                          -1455});
+    } else {
+        faelle.push_back({"a text in a number column",
+                          alteDatei("UPDATE Nrd501Apk SET ApkSme = '' WHERE ApkApk = 'A-2'"), -1722});
+        faelle.push_back({"a 16-bit column beyond 16 bits",
+                          alteDatei("UPDATE Nrd501Apk SET ApkAfo = 40000 WHERE ApkApk = 'A-2'"), -1455});
+    }
     for (const auto& f : faelle) {
         for (bool merkerModus : {false, true}) {
             SCOPED_TRACE(std::string(f.name) + (merkerModus ? ", marker mode" : ", range mode"));
             Frisch();
             dreiObjekte();
-            ASSERT_EQ(TestDb_Sql("PRAGMA ignore_check_constraints = 1"), 0);
-            ASSERT_EQ(TestDb_Sql(f.tun), 0);
-            ASSERT_EQ(TestDb_Sql("PRAGMA ignore_check_constraints = 0"), 0);
+            f.tun();
 
             Laufen(merkerModus ? kMerkerModus : kBereichA);
+            for (auto it = aufraeumen.rbegin(); it != aufraeumen.rend(); ++it)
+                ASSERT_EQ(TestDb_Sql(*it), 0) << *it;
+            aufraeumen.clear();
 
             const std::string code = " | Apk_PKeyReadk | " + std::to_string(f.code);
             std::vector<std::string> erwartet = {"Nza_ArbeitsGangSatz" + code,
@@ -662,6 +680,39 @@ TEST_P(LaufStoerung, LockHeldPastTheBoundCostsOneWait)
 
         wiederholen(merkerModus, ungestoert);
     }
+}
+
+// Range mode deletes each operation's error rows before its evaluations, and
+// their failure is not looked at; but a lock on them held past the bound
+// would cost that wait at every operation of the range, unseen. It is logged
+// once, the run deletes no more error rows (they stay for the next run) and
+// evaluates every object as ever. PostgreSQL: on SQLite such a lock is the
+// whole file's, which ends the run (above).
+TEST_P(LaufStoerung, LockedErrorRowsCostOneWait)
+{
+    if (GetParam() != Backend::PostgreSQL)
+        GTEST_SKIP() << "on SQLite a lock is the whole file's";
+    dreiObjekte();
+    Laufen(kBereichA);
+    auto ungestoert = TestLauf_Zeilen(TestLauf_NzaOhneDat);
+
+    Frisch();
+    dreiObjekte();
+    for (const char* apk : {"A-1", "A-2", "A-3"})
+        TestLauf_Fehlerzeile(apk, "00010");
+    lauf.umgebung.emplace_back("DB_SPERRZEIT", "1");
+    ASSERT_EQ(TestSperre_Halten(GetParam(), "LOCK TABLE Nrd554Err IN EXCLUSIVE MODE"), "");
+    Laufen(kBereichA);
+    TestSperre_Loesen();
+    lauf.umgebung.pop_back();
+
+    EXPECT_EQ(TestLauf_Meldungen(lauf), std::vector<std::string>{"Lza_AfoErmitteln | Err_LZADel | -54"});
+    EXPECT_EQ(TestLauf_Zeilen(TestLauf_NzaOhneDat), ungestoert);
+    EXPECT_EQ(TestLauf_Zeilen("SELECT count(*) FROM Nrd554Err"), std::vector<std::string>{"3"});
+    TestLauf_LogLeeren(lauf);
+    Laufen(kBereichA);
+    EXPECT_EQ(TestLauf_Zeilen("SELECT count(*) FROM Nrd554Err"), std::vector<std::string>{"0"});
+    EXPECT_EQ(TestLauf_Meldungen(lauf), std::vector<std::string>{});
 }
 
 // An evaluation waits for the turn of its order operation at most the lock

@@ -35,8 +35,9 @@ int32_t Nza_SA_ApkApp_Open(const NzaSatz& r);
 int32_t Nza_SA_ApkApp_Read(NzaSatz& r);
 int32_t Nza_SA_ApkApp_Close();
 // The distinct work places of order apk, operation app with records of kind
-// 3, 4 or 5 whose NzaErf is erf, one per read (into apl, on status 0 only).
-int32_t Nza_AplLst_Open(const char* apk, const char* app, const char* erf);
+// 4 or 5 (and 3 when unterbrechungen) whose NzaErf is erf, one per read (into
+// apl, on status 0 only).
+int32_t Nza_AplLst_Open(const char* apk, const char* app, const char* erf, bool unterbrechungen);
 int32_t Nza_AplLst_Read(char (&apl)[11]);
 int32_t Nza_AplLst_Close();
 int32_t Nza_SA1_PnrVonBis_Open(const char* pnr, const char* vonDat, const char* vonUhr,

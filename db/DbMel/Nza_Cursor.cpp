@@ -174,10 +174,11 @@ int32_t Nza_SA2_VonBis_Open(const NzaSatz& r)
 int32_t Nza_SA2_VonBis_Read(NzaSatz& r) { return Db_Holen(P, g_SA2_VonBis, r, Nza_FetchCopy); }
 int32_t Nza_SA2_VonBis_Close() { return sql::Schliessen(g_SA2_VonBis); }
 
-int32_t Nza_AplLst_Open(const char* apk, const char* app, const char* erf)
+int32_t Nza_AplLst_Open(const char* apk, const char* app, const char* erf, bool unterbrechungen)
 {
     sql::Eingabe e;
-    e.kurz(kSA_C).kurz(kSA_D).kurz(kSA_E).text(P.Apk, apk).text(P.App, app).text(P.Erf, erf);
+    e.kurz(unterbrechungen ? kSA_C : kSA_D).kurz(kSA_D).kurz(kSA_E);
+    e.text(P.Apk, apk).text(P.App, app).text(P.Erf, erf);
     return sql::Oeffnen(g_AplLst, kAplLst, e);
 }
 int32_t Nza_AplLst_Read(char (&apl)[11])

@@ -213,8 +213,9 @@ TestKind TestLauf_Starten(TestLauf& l, const std::vector<std::string>& argumente
         if (ein < 0 || a < 0 || f < 0 || ::dup2(ein, 0) < 0 || ::dup2(a, 1) < 0 || ::dup2(f, 2) < 0 ||
             ::chdir(arbeit) != 0)
             ::_exit(126);
-        // An ignored signal stays ignored across execve, and limits are kept.
-        if (begrenzt && (::signal(SIGXFSZ, SIG_IGN) == SIG_ERR || ::setrlimit(RLIMIT_FSIZE, &grenze) != 0))
+        // Limits are kept across execve. SIGXFSZ keeps its default, which
+        // ends the process: lza must ignore it itself.
+        if (begrenzt && (::signal(SIGXFSZ, SIG_DFL) == SIG_ERR || ::setrlimit(RLIMIT_FSIZE, &grenze) != 0))
             ::_exit(125);
         if (benutzer >= 0 && (::setgroups(0, nullptr) != 0 || ::setgid(static_cast<gid_t>(benutzer)) != 0 ||
                               ::setuid(static_cast<uid_t>(benutzer)) != 0))
