@@ -61,11 +61,15 @@ const sql::Anweisung kSA2_VonBis{
 
 // The work places of one order operation that hold its presence-period,
 // interruption or total records written by one program: what range mode
-// must clear once their booking messages went.
+// must clear once their booking messages went. The work places come from the
+// index of the order operation's rows, and each is then looked up by its key
+// for a row of that program: a condition on NzaErf beside the kinds would
+// send SQLite through every row of those kinds.
 const sql::Anweisung kAplLst{
     "Nza_AplLst",
-    "SELECT NzaApl FROM Nrd590Nza WHERE NzaSa IN (?, ?, ?) AND NzaApk = ? AND NzaApp = ? AND "
-    "NzaErf = ? GROUP BY NzaApl ORDER BY NzaApl"};
+    "SELECT a.NzaApl FROM (SELECT DISTINCT NzaApl FROM Nrd590Nza WHERE NzaSa IN (?, ?, ?) AND "
+    "NzaApk = ? AND NzaApp = ?) a WHERE EXISTS (SELECT 1 FROM Nrd590Nza b WHERE b.NzaSa IN (?, ?, ?) "
+    "AND b.NzaApl = a.NzaApl AND b.NzaApk = ? AND b.NzaApp = ? AND b.NzaErf = ?) ORDER BY a.NzaApl"};
 
 sql::Cursor g_SA_AplApkAppPnr, g_SA_VonBis, g_SA_VonBis2, g_SA_AplApkApp, g_SA_PnrTag,
     g_SA_ApkApp, g_SA1_PnrVonBis, g_SA2_VonBis, g_AplLst;
@@ -177,8 +181,11 @@ int32_t Nza_SA2_VonBis_Close() { return sql::Schliessen(g_SA2_VonBis); }
 int32_t Nza_AplLst_Open(const char* apk, const char* app, const char* erf, bool unterbrechungen)
 {
     sql::Eingabe e;
-    e.kurz(unterbrechungen ? kSA_C : kSA_D).kurz(kSA_D).kurz(kSA_E);
-    e.text(P.Apk, apk).text(P.App, app).text(P.Erf, erf);
+    for (int i = 0; i < 2; ++i) {
+        e.kurz(unterbrechungen ? kSA_C : kSA_D).kurz(kSA_D).kurz(kSA_E);
+        e.text(P.Apk, apk).text(P.App, app);
+    }
+    e.text(P.Erf, erf);
     return sql::Oeffnen(g_AplLst, kAplLst, e);
 }
 int32_t Nza_AplLst_Read(char (&apl)[11])
