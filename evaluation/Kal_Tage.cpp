@@ -47,8 +47,8 @@ int32_t Diff_Sekunden(const char* datumA, const char* zeitA, const char* datumB,
 {
     char b[9];
     Text_Setzen(b, Anfang(datumB, 8));
-    int64_t diff = int64_t{Kal_Tage(kKalTageZaehlen, 0, datumA, b)} * 86400 + Hhmmss_Sekunden(zeitB) -
-                   Hhmmss_Sekunden(zeitA);
+    int64_t tage = Kal_Tage(kKalTageZaehlen, 0, datumA, b);
+    int64_t diff = tage * 86400 + Hhmmss_Sekunden(zeitB) - Hhmmss_Sekunden(zeitA);
     return static_cast<int32_t>(std::clamp<int64_t>(diff, std::numeric_limits<int32_t>::min(),
                                                     std::numeric_limits<int32_t>::max()));
 }

@@ -62,7 +62,8 @@ struct Summe {
     const char* textLesen;
 };
 
-const Summe kSummeApl{kSA_E, nullptr, "Add_LaufZt_Apl", "Add_LaufZt_APl", "Fehler: Read NzaSatz SA(5)"};
+const Summe kSummeApl{kSA_E, nullptr, "Add_LaufZt_Apl", "Add_LaufZt_APl",
+                      "Fehler: Read NzaSatz SA(5)"};
 const Summe kSummeGes{kSA_H, "          ", "Add_LaufZt_Ges", "Add_LaufZt_Ges",
                       "Fehler: Read NzaSatz SA(8)"};
 

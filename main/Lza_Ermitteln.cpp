@@ -8,14 +8,15 @@
 // earlier runs, so that a rerun after a correction of the bookings leaves
 // what today's bookings give; marker mode evaluates the object of every
 // "LZA" marker and deletes the object's marker afterwards. A range given
-// backwards is refused as a wrong argument count is. Both read the parameter row of kind 3 first and
-// write it back at the end. No failure stops a mode but the end of the
-// database session (lost, or on SQLite shut out by another program's lock on
-// the file), after which nothing can succeed: the mode ends after the object
-// that met it, the end logged once, the markers left for the next run. Failures go to the log, and the run always ends with 0. Runs of one
-// installation take turns: a run holds an exclusive lock on the folder of the
-// configuration file from the argument check to the end of its mode, and a
-// second run waits for it.
+// backwards is refused as a wrong argument count is. Both read the parameter
+// row of kind 3 first and write it back at the end. No failure stops a mode
+// but the end of the database session (lost, or on SQLite shut out by
+// another program's lock on the file), after which nothing can succeed: the
+// mode ends after the object that met it, the end logged once, the markers
+// left for the next run. Failures go to the log, and the run always ends
+// with 0. Runs of one installation take turns: a run holds an exclusive lock
+// on the folder of the configuration file from the argument check to the end
+// of its mode, and a second run waits for it.
 #include "main/Lza_Ermitteln.h"
 
 #include <fcntl.h>
