@@ -116,8 +116,19 @@ int32_t Db_ErsterFehler()
 
 bool Db_SitzungAmEnde()
 {
+    return Db_EndeStatus() != 0;
+}
+
+int32_t Db_EndeStatus()
+{
     sql::Sitzung* s = sql::Aktuell();
-    return s == nullptr || !s->verbunden() || s->ausgesperrt();
+    return s ? s->ende() : sql::kNichtVerbunden;
+}
+
+const char* Db_EndeAnweisung()
+{
+    sql::Sitzung* s = sql::Aktuell();
+    return s ? s->endeAnweisung().c_str() : "";
 }
 
 bool Db_EndeMelden()

@@ -28,11 +28,17 @@ int32_t Db_ErsterFehler();
 
 // Whether the run's session can do no more work: its server ended it (a
 // restart, a terminated session, a broken network; the statements then fail
-// with -3113), there is none (-3114), or the database shuts it out (SQLite,
-// whose lock is the whole file: a statement waited the lock bound in vain
-// for another program, and every later one fails with -54). Nothing more
-// can succeed on it. An SQLite session, a file, is never lost.
+// with -3113), there is none (-3114), or the database shuts it out: a
+// statement waited the lock bound in vain for a lock that another program
+// holds on a whole table (on SQLite the whole file) (-54), or the disk of
+// the database is full (-1653). Nothing more can succeed on it, and every
+// later statement fails at once with the same status. An SQLite session, a
+// file, is never lost.
 bool Db_SitzungAmEnde();
+// The status with which the session's work ended (0 while it can work), and
+// the name of the statement that met the end ("" when there is none).
+int32_t Db_EndeStatus();
+const char* Db_EndeAnweisung();
 // True to the first caller that asks once the session is at its end, false
 // before and after: the end is reported once, not by every step that meets
 // it. A connect starts anew.

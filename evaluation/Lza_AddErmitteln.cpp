@@ -31,6 +31,7 @@
 #include <cstdio>
 
 #include "base/Datum.h"
+#include "db/DbDb.h"
 #include "db/DbMel/Mel.h"
 #include "db/DbMel/Nza.h"
 #include "evaluation/Lza_AfoZug.h"
@@ -148,7 +149,8 @@ void hinzufuegen(MelSatz neu)
             if (st == 0)
                 st = Mlt_M_A_Auswerten(zeitstempel, objekt);
         }
-        Mlt_M_A_Loeschen(zeitstempel);
+        if (Mlt_M_A_Loeschen(zeitstempel) < 0 && Db_SitzungAmEnde())
+            st = Db_EndeStatus();
         if (st == 0) {
             Text_Setzen(objekt.NzaErf, kProgramm);
             Add_LaufZt_Apl(objekt);

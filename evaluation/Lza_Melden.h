@@ -8,6 +8,14 @@
 
 void Lza_Melden(const char* funktion, const char* text, int32_t code);
 
+// The end of the session, when no record has told it yet: logged under the
+// function's name with the statement that met the end and its status. The
+// step that met it may be one whose failure nothing else logs (the release
+// of an order operation's turn, the read of a marker, the work table's
+// deletes), and every step after it is skipped: without this record a run
+// that could not finish would leave none.
+void Lza_EndeMelden(const char* funktion);
+
 // A read of an evaluation that failed (a negative status): logged as a
 // cursor step is (the step's name, kCursorOpen or kCursorRead) or as a single
 // read is (the routine, the read's name). Returns the status, which ends the

@@ -16,7 +16,10 @@
 // and leaves the operation's total to the work places that remain.
 #include "evaluation/Lza_Objekt.h"
 
+#include <cstring>
+
 #include "base/Datum.h"
+#include "db/DbDb.h"
 #include "db/DbMel/Nza.h"
 #include "db/Dbstd/Apk.h"
 #include "db/Dbstd/App.h"
@@ -92,6 +95,14 @@ int32_t zeilenLoeschen(NzaSatz k, const NzaCursor& c, const char* text)
     return st < 0 ? st : 0;
 }
 
+// Every kind-8 row of the job's order operation, whatever its work place
+// field.
+int32_t gesamtLoeschen(const MelSatz& job)
+{
+    return zeilenLoeschen(schluessel(kSA_H, job.KeyApl, job.KeyApk, job.KeyApp), kApkApp,
+                          "Nza_PKeyDel (SA_H)");
+}
+
 void zahlenLeeren(NzaSatz& r)
 {
     for (int32_t* g : {&r.NzaBeg, &r.NzaBbn, &r.NzaBln, &r.NzaEnd, &r.NzaEbn, &r.NzaEln, &r.NzaRau,
@@ -103,6 +114,14 @@ void zahlenLeeren(NzaSatz& r)
                       &r.NzaPzu, &r.NzaUbz, &r.NzaIst, &r.NzaSol, &r.NzaPau, &r.NzaRf1, &r.NzaRf2,
                       &r.NzaRf3})
         *z = 0.0;
+}
+
+// Whether date and time a come before date and time b: 'yyyymmdd' and
+// 'HHMMSS' compare as their texts.
+bool frueher(const char* aDat, const char* aUhr, const char* bDat, const char* bUhr)
+{
+    int tag = std::strcmp(aDat, bDat);
+    return tag < 0 || (tag == 0 && std::strcmp(aUhr, bUhr) < 0);
 }
 
 void summieren(NzaSatz& summe, const NzaSatz& zeile)
@@ -209,8 +228,10 @@ void auswerten(MelSatz job)
         if (st == 0)
             st = Mlt_M_A_Auswerten(zeitstempel, objekt);
     }
-    // The time line goes whether or not it was complete.
-    Mlt_M_A_Loeschen(zeitstempel);
+    // The time line goes whether or not it was complete; once the session has
+    // ended, nothing more can be written.
+    if (Mlt_M_A_Loeschen(zeitstempel) < 0 && Db_SitzungAmEnde())
+        return;
     if (st < 0 || Nza_M_A_LaufzeitApl(objekt) < 0)
         return;
     Nza_M_A_LaufzeitGesamt(job);
@@ -236,10 +257,8 @@ int32_t Nza_M_A_Loeschen(MelSatz job)
     if (st == 0)
         st = zeilenLoeschen(schluessel(kSA_E, job.KeyApl, job.KeyApk, job.KeyApp), kAplApkApp,
                             "Nza_PKeyDel (SA_E)");
-    // Every kind-8 row of the order operation, whatever its work place field.
     if (st == 0)
-        st = zeilenLoeschen(schluessel(kSA_H, job.KeyApl, job.KeyApk, job.KeyApp), kApkApp,
-                            "Nza_PKeyDel (SA_H)");
+        st = gesamtLoeschen(job);
     return st;
 }
 
@@ -277,15 +296,18 @@ int32_t Nza_LaufzeitGesamtSumme(NzaSatz& t)
 {
     zahlenLeeren(t);
     bool erste = true;
+    // The cursor gives the work places' totals in no order of time.
     return jedeZeile(schluessel(kSA_E, "", t.NzaApk, t.NzaApp), kApkApp, [&](const NzaSatz& zeile) {
-        if (erste) {
+        if (erste || frueher(zeile.NzaDtmDat, zeile.NzaDtmUhr, t.NzaDtmDat, t.NzaDtmUhr)) {
             Text_Setzen(t.NzaDtmDat, zeile.NzaDtmDat);
             Text_Setzen(t.NzaDtmUhr, zeile.NzaDtmUhr);
-            erste = false;
         }
+        if (erste || frueher(t.NzaEdtDat, t.NzaEdtUhr, zeile.NzaEdtDat, zeile.NzaEdtUhr)) {
+            Text_Setzen(t.NzaEdtDat, zeile.NzaEdtDat);
+            Text_Setzen(t.NzaEdtUhr, zeile.NzaEdtUhr);
+        }
+        erste = false;
         summieren(t, zeile);
-        Text_Setzen(t.NzaEdtDat, zeile.NzaEdtDat);
-        Text_Setzen(t.NzaEdtUhr, zeile.NzaEdtUhr);
         return 0;
     });
 }
@@ -293,4 +315,20 @@ int32_t Nza_LaufzeitGesamtSumme(NzaSatz& t)
 void Nza_M_A_LaufzeitGesamtOhneMeldung(MelSatz job)
 {
     laufzeitGesamt(job, true);
+}
+
+void Nza_M_A_LaufzeitGesamtErneuern(MelSatz job)
+{
+    bool eigene = false;
+    int32_t st = jedeZeile(schluessel(kSA_H, "", job.KeyApk, job.KeyApp), kApkApp,
+                           [&eigene](const NzaSatz& zeile) {
+                               eigene = eigene || std::strcmp(zeile.NzaErf, kProgramm) == 0;
+                               return 0;
+                           });
+    if (st <= 0 || !eigene)
+        return;
+    Lza_AfoZug(job, "Nza_M_A_LaufzeitGesamtErneuern", [](MelSatz j) {
+        if (gesamtLoeschen(j) == 0)
+            Nza_M_A_LaufzeitGesamtOhneMeldung(j);
+    });
 }

@@ -31,7 +31,14 @@ void Nza_M_A_LaufzeitGesamt(MelSatz job);
 // without one the operation has none, and nothing is logged.
 void Nza_M_A_LaufzeitGesamtOhneMeldung(MelSatz job);
 // Zeroes the record's numbers and sums the operation's kind-5 records into
-// it; begin from the first, end from the last of them. Returns the number of
-// records summed, or the negative status of the cursor step that failed
-// (logged).
+// it; its span runs from the earliest begin of them to the latest end.
+// Returns the number of records summed, or the negative status of the cursor
+// step that failed (logged).
 int32_t Nza_LaufzeitGesamtSumme(NzaSatz& summe);
+// The kind-8 total of the job's order operation where no work place of it
+// was evaluated, none having booking messages or records of earlier runs. A
+// total written by this program is then the leftover of a run that failed
+// after it deleted the last work place's records: it is deleted and rebuilt
+// from the kind-5 totals present, as an evaluation without messages does.
+// Without such a total nothing more is read.
+void Nza_M_A_LaufzeitGesamtErneuern(MelSatz job);

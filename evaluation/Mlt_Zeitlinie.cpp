@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "base/Datum.h"
+#include "db/DbDb.h"
 #include "db/DbMel/Mel.h"
 #include "db/DbMel/Mlt.h"
 #include "db/Dbstd/Aem.h"
@@ -301,8 +302,13 @@ int32_t Mlt_M_A_Loeschen(const char* zeitstempel)
     int32_t st = Mlt_ErfDat_Open(schluessel.MltErf, schluessel.MltDat);
     if (st != 0)
         return Lza_LeseFehler("Mlt_ErfDat_Open", kCursorOpen, st);
-    while ((st = Mlt_ErfDat_Read(schluessel)) == 0)
+    // A row whose delete failed goes with the session or with the next
+    // removal under its timestamp, so the deletes are not looked at; but once
+    // the session has ended, no delete and nothing after it can succeed.
+    while (!Db_SitzungAmEnde() && (st = Mlt_ErfDat_Read(schluessel)) == 0)
         Mlt_PKeyDel(schluessel);
     Mlt_ErfDat_Close();
-    return st < 0 ? Lza_LeseFehler("Mlt_ErfDat_Read", kCursorRead, st) : 0;
+    if (st < 0)
+        return Lza_LeseFehler("Mlt_ErfDat_Read", kCursorRead, st);
+    return Db_SitzungAmEnde() ? Db_EndeStatus() : 0;
 }

@@ -43,5 +43,6 @@ void Mlt_BDE_Satz(MltSatz& zeile, NzaSatz kopie, const char* schichttext, const 
 
 // Deletes every work-table row of the evaluation. Returns 0, or the negative
 // status of the cursor step that failed (logged); the failed deletes are not
-// looked at.
+// looked at, unless the session ended: its end status then (not logged; the
+// run tells the end).
 int32_t Mlt_M_A_Loeschen(const char* zeitstempel);

@@ -6,17 +6,21 @@
 // operation) range, each once per work place with booking messages for it
 // and once per work place that lost its messages but still holds records of
 // earlier runs, so that a rerun after a correction of the bookings leaves
-// what today's bookings give; marker mode evaluates the object of every
-// "LZA" marker and deletes the object's marker afterwards. A range given
-// backwards is refused as a wrong argument count is. Both read the parameter
-// row of kind 3 first and write it back at the end. No failure stops a mode
-// but the end of the database session (lost, or on SQLite shut out by
-// another program's lock on the file), after which nothing can succeed: the
-// mode ends after the object that met it, the end logged once, the markers
-// left for the next run. Failures go to the log, and the run always ends
-// with 0. Runs of one installation take turns: a run holds an exclusive lock
-// on the folder of the configuration file from the argument check to the end
-// of its mode, and a second run waits for it.
+// what today's bookings give (an operation left with no such work place has
+// its total rebuilt when a failed run left one); marker mode evaluates the
+// object of every "LZA" marker, clears the operation's work places that lost
+// their messages as range mode does, and deletes the object's marker
+// afterwards. A range given backwards is refused as a wrong argument count
+// is. Both read the parameter row of kind 3 first and write it back at the
+// end. No failure stops a mode but the end of the database session (lost;
+// shut out by another program's lock on a whole table, on SQLite the file;
+// or its disk full), after which nothing can succeed: the mode ends after
+// the object that met it, the end logged once (by the run itself where the
+// step that met it logs nothing), the markers left for the next run.
+// Failures go to the log, and the run always ends with 0. Runs of one
+// installation take turns: a run holds an exclusive lock on the folder of
+// the configuration file from the argument check to the end of its mode, and
+// a second run waits for it.
 #include "main/Lza_Ermitteln.h"
 
 #include <fcntl.h>
@@ -58,9 +62,6 @@ char g_Fuenfter[9];  // required, but nothing depends on it
 
 // Range mode considers booking messages dated on or after this day.
 char g_Datumsgrenze[9];
-
-// Whether range mode met a lock on the error rows held past the bound.
-bool g_FehlerzeilenGesperrt = false;
 
 constexpr int32_t kStatusAusgelassen = 10;  // operations in this status are left out
 
@@ -127,6 +128,49 @@ bool bereichVerkehrt()
     return auftrag > 0 || (auftrag == 0 && std::strcmp(g_ArbeitsgangVon, g_ArbeitsgangBis) > 0);
 }
 
+// Evaluates the job's order operation once per work place with booking
+// messages for it since the date bound, each name added to `apls`; with
+// auswerten false the names are only collected. Returns 0 or the negative
+// status of the list's step that failed (logged).
+int32_t mitMeldungen(MelSatz& job, std::vector<std::string>& apls, bool auswerten)
+{
+    int32_t st = Mel_AplLst_MA_Open(job.KeyApk, job.KeyApp, g_Datumsgrenze);
+    if (st != 0)
+        return Lza_LeseFehler("Mel_AplLst_MA_Open", kCursorOpen, st);
+    // One job record for every work place of the operation: only KeyApl changes.
+    while (!Db_SitzungAmEnde() && (st = Mel_AplLst_MA_Read(job.KeyApl)) == 0) {
+        apls.emplace_back(job.KeyApl);
+        if (auswerten)
+            Lza_M_A_Ermitteln(job);
+    }
+    cursorEnde("Mel_AplLst_MA_Read", st);
+    int32_t ende = Mel_AplLst_MA_Close();
+    return st < 0 ? st : ende;
+}
+
+// A work place whose messages went (moved to another work place by a
+// correction, or deleted) still holds what earlier runs wrote for it. Its
+// evaluation finds no message: it removes those records and rebuilds the
+// operation's total from the work places that remain. Evaluates every work
+// place of the job's operation with such records that is not in `apls`,
+// adding its name. Returns 0 or the negative status of the list's step that
+// failed (logged).
+int32_t ohneMeldungen(MelSatz& job, std::vector<std::string>& apls)
+{
+    int32_t st = Nza_AplLst_Open(job.KeyApk, job.KeyApp, kProgramm, Nzm_Art5Aktiv());
+    if (st != 0)
+        return Lza_LeseFehler("Nza_AplLst_Open", kCursorOpen, st);
+    while (!Db_SitzungAmEnde() && (st = Nza_AplLst_Read(job.KeyApl)) == 0) {
+        if (std::find(apls.begin(), apls.end(), job.KeyApl) == apls.end()) {
+            apls.emplace_back(job.KeyApl);
+            Lza_M_A_Ermitteln(job);
+        }
+    }
+    cursorEnde("Nza_AplLst_Read", st);
+    int32_t ende = Nza_AplLst_Close();
+    return st < 0 ? st : ende;
+}
+
 void parameterZurueck(NzpSatz& p)
 {
     if (Db_SitzungAmEnde())
@@ -180,6 +224,7 @@ int32_t Lza_Verarbeiten(int argc, const char* const* argv)
         else
             Lza_BereichErmitteln();
     }
+    Lza_EndeMelden("Lza_Ermitteln");
     laufFreigeben(sperre);
     return 0;
 }
@@ -213,7 +258,6 @@ int32_t Nzm_ArtenLesen()
 
 void Lza_BereichErmitteln()
 {
-    g_FehlerzeilenGesperrt = false;
     NzpSatz p;
     Nzm_ParameterLesen(p);
     int32_t st = App_VonBisSts_Open(g_AuftragVon, g_ArbeitsgangVon, g_AuftragBis,
@@ -237,53 +281,26 @@ int32_t Lza_AfoErmitteln(AppSatz app)
     Text_Setzen(job.KeyApp, app.AppApp);
     // The rows that stay are deleted by the next run: their failure is not
     // looked at, unless it ended the session's work, which it then tells, or
-    // met a lock on them held past the bound, which would cost that wait at
-    // every operation: logged once, and the run deletes no more error rows.
-    if (!g_FehlerzeilenGesperrt) {
-        int32_t del = Err_LZADel(app.AppApk, app.AppApp);
-        if (del < 0 && Db_SitzungAmEnde()) {
-            Lza_Melden("Lza_AfoErmitteln", "Err_LZADel", del);
-            return del;
-        }
-        if (del == sql::kZeitueberschreitung) {
-            Lza_Melden("Lza_AfoErmitteln", "Err_LZADel", del);
-            g_FehlerzeilenGesperrt = true;
-        }
+    // met a lock of another session on the operation's rows held past the
+    // bound, which is told as every such wait is.
+    int32_t del = Err_LZADel(app.AppApk, app.AppApp);
+    if (del < 0 && Db_SitzungAmEnde()) {
+        Lza_Melden("Lza_AfoErmitteln", "Err_LZADel", del);
+        return del;
     }
-    int32_t st = Mel_AplLst_MA_Open(app.AppApk, app.AppApp, g_Datumsgrenze);
-    if (st != 0) {
-        Lza_Melden("Mel_AplLst_MA_Open", kCursorOpen, st);
-        return st;
-    }
-    // One job record for every work place of the operation: only KeyApl changes.
-    std::vector<std::string> ausgewertet;
-    while (!Db_SitzungAmEnde() && (st = Mel_AplLst_MA_Read(job.KeyApl)) == 0) {
-        ausgewertet.emplace_back(job.KeyApl);
-        Lza_M_A_Ermitteln(job);
-    }
-    cursorEnde("Mel_AplLst_MA_Read", st);
-    int32_t ende = Mel_AplLst_MA_Close();
-    if (st < 0)
-        return st;
-    if (Db_SitzungAmEnde())
-        return ende;
+    if (del == sql::kZeitueberschreitung)
+        Lza_Melden("Lza_AfoErmitteln", "Err_LZADel", del);
 
-    // A work place whose messages went (moved to another work place by a
-    // correction, or deleted) still holds what earlier runs wrote for it. Its
-    // evaluation finds no message: it removes those records and rebuilds the
-    // operation's total from the work places that remain.
-    st = Nza_AplLst_Open(app.AppApk, app.AppApp, kProgramm, Nzm_Art5Aktiv());
-    if (st != 0) {
-        Lza_Melden("Nza_AplLst_Open", kCursorOpen, st);
+    std::vector<std::string> apls;
+    int32_t st = mitMeldungen(job, apls, true);
+    if (st < 0 || Db_SitzungAmEnde())
         return st;
-    }
-    while (!Db_SitzungAmEnde() && (st = Nza_AplLst_Read(job.KeyApl)) == 0) {
-        if (std::find(ausgewertet.begin(), ausgewertet.end(), job.KeyApl) == ausgewertet.end())
-            Lza_M_A_Ermitteln(job);
-    }
-    cursorEnde("Nza_AplLst_Read", st);
-    int32_t ende2 = Nza_AplLst_Close();
-    return st < 0 ? st : (ende != 0 ? ende : ende2);
+    st = ohneMeldungen(job, apls);
+    // Neither messages nor records at any work place: a total of the
+    // operation may still be left by a run that failed.
+    if (st == 0 && apls.empty() && !Db_SitzungAmEnde())
+        Nza_M_A_LaufzeitGesamtErneuern(job);
+    return st;
 }
 
 void Lza_MerkerErmitteln()
@@ -303,10 +320,19 @@ void Lza_MerkerErmitteln()
             // failure; otherwise the next marker run evaluates it again.
             Db_FehlerBeobachten();
             Lza_M_A_Ermitteln(job);
+            // The operation's other work places whose messages went are
+            // cleared as range mode clears them, so that its total is what
+            // today's bookings give. After a failure the marker stays, and
+            // the next run does both again.
+            std::vector<std::string> apls{job.KeyApl};
+            if (Db_ErsterFehler() == 0 && mitMeldungen(job, apls, false) == 0 && !Db_SitzungAmEnde())
+                ohneMeldungen(job, apls);
+            Text_Setzen(job.KeyApl, m.MrkApl);
             int32_t fehler = Db_ErsterFehler();
+            // After the end of the session the run's end record tells it.
             if (fehler == 0)
                 Get_MerkLoeschen(job);
-            else
+            else if (!Db_SitzungAmEnde())
                 Lza_Melden("Lza_MerkerErmitteln", "Merker bleibt stehen", fehler);
         }
         cursorEnde("Mrk_Kng_Read", st);

@@ -12,7 +12,9 @@
 int32_t Lza_Ermitteln(int argc, const char* const* argv);
 
 // The run after the log is open and the session connected: the argument
-// check, the switches and the mode. Its result is Lza_Ermitteln's, 0.
+// check, the switches and the mode; a session that ended before the mode was
+// done and that no record has told of is logged at the end (Lza_EndeMelden).
+// Its result is Lza_Ermitteln's, 0.
 int32_t Lza_Verarbeiten(int argc, const char* const* argv);
 
 // Loads the evaluation-kind switches from the parameter rows valid today. A
@@ -27,11 +29,13 @@ void Lza_BereichErmitteln();
 // evaluation per work place with booking messages for it, and one per work
 // place without such messages that still holds the program's records of
 // kind 3 (only while kind 5 is switched on, since only then does an
-// evaluation delete them), 4 or 5 of the operation. Returns the status of a
+// evaluation delete them), 4 or 5 of the operation; with neither, a total of
+// the operation that a failed run left is rebuilt. Returns the status of a
 // work-place list that failed, else of a close that failed, else 0.
 int32_t Lza_AfoErmitteln(AppSatz app);
 
-// Marker mode: every "LZA" marker.
+// Marker mode: every "LZA" marker; after its object, the operation's work
+// places without booking messages that still hold records are cleared.
 void Lza_MerkerErmitteln();
 // Deletes the object's marker of person "00000000" and number 0.
 void Get_MerkLoeschen(MelSatz job);

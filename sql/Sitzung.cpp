@@ -22,7 +22,13 @@ namespace {
 Statusbereich g_status;
 std::unique_ptr<Sitzung> g_sitzung;
 Zaehler g_zaehler;
+std::function<void(const char*)> g_vorAnweisung;
 }  // namespace
+
+void Sitzung_VorAnweisung(std::function<void(const char* name)> f)
+{
+    g_vorAnweisung = std::move(f);
+}
 
 Statusbereich& Status()
 {
@@ -37,11 +43,44 @@ Zaehler& Sitzung_Zaehler()
 int32_t Sitzung::ergebnis(int32_t st)
 {
     g_status.setzen(st);
+    // A full disk takes no more writes from anyone, on either backend.
+    if (st == kPlatzErschoepft)
+        aussperren(st);
+    if (st < 0 && !verbunden())
+        aussperren(st);
     if (offen_ && transaktionVerloren()) {
         offen_ = false;
         punkte_.clear();
     }
     return st;
+}
+
+int32_t Sitzung::ende()
+{
+    if (ende_ == 0 && !verbunden())
+        aussperren(kVerbindungVerloren);
+    return ende_;
+}
+
+void Sitzung::aussperren(int32_t st)
+{
+    if (ende_ != 0)
+        return;
+    ende_ = st;
+    endeAnweisung_ = laufend_;
+}
+
+void Sitzung::beginnt(const Anweisung& a)
+{
+    laufend_ = a.name ? a.name : "";
+    // A statement that the test's function runs on this session is not
+    // handed to it again.
+    static bool imTest = false;
+    if (g_vorAnweisung && !imTest) {
+        imTest = true;
+        g_vorAnweisung(laufend_);
+        imTest = false;
+    }
 }
 
 int32_t Sitzung::transaktionBeginnen(bool vorErstemPunkt)
@@ -58,6 +97,10 @@ int32_t Sitzung::transaktionBeginnen(bool vorErstemPunkt)
 int32_t Sitzung::ausfuehren(const Anweisung& a, const Werte& ein, Werte* zeilen, std::size_t* spalten)
 {
     ++g_zaehler.anweisungen;
+    if (!imSchreiben_)
+        beginnt(a);
+    if (ende_ != 0)
+        return ergebnis(ende_);
     // A savepoint set right before the statement is the statement's own.
     bool nachPunkt = offen_ && gesichert_ && !punkte_.empty();
     bool geschuetzt = !offen_ || gesichert_;
@@ -91,6 +134,9 @@ int32_t Sitzung::ausfuehren(const Anweisung& a, const Werte& ein, Werte* zeilen,
 int32_t Sitzung::schreiben(const Anweisung& a, const Werte& ein)
 {
     ++g_zaehler.schreibvorgaenge;
+    beginnt(a);
+    if (ende_ != 0)
+        return ergebnis(ende_);
     if (!offen_) {
         ++g_zaehler.anweisungen;
         // Nothing else is pending, so savepoint, statement and commit (or the
@@ -104,7 +150,9 @@ int32_t Sitzung::schreiben(const Anweisung& a, const Werte& ein)
     }
     std::string punkt = std::string(a.name) + "_Sp";
     sicherungspunkt(punkt);
+    imSchreiben_ = true;
     int32_t st = ausfuehren(a, ein, nullptr, nullptr);
+    imSchreiben_ = false;
     if (st == kOk) {
         int32_t c = festschreiben();
         // A write whose commit failed is lost: report it rather than success.

@@ -72,12 +72,16 @@ public:
     // lose.
     virtual bool verbunden() { return true; }
 
-    // Whether the database shuts this session out for good: where the lock
-    // that another program holds is the whole database (SQLite's file), a
-    // statement that waited the lock bound in vain means that nothing more
-    // can be written while it holds on. Every later statement then fails at
-    // once with -54, rather than wait the bound again.
-    virtual bool ausgesperrt() { return false; }
+    // The end of the session's work: 0 while it can work, else the status of
+    // the statement that met the end. The session is lost (-3113), or the
+    // database shuts it out for good: a lock that another program holds on a
+    // whole table (on SQLite the whole file) past the lock bound (-54), or a
+    // full disk (-1653). Every statement after it then fails at once with
+    // that status, since it could only fail the same way, and a lock would be
+    // waited for again in vain.
+    int32_t ende();
+    // The name of the statement that met the end ("" before).
+    const std::string& endeAnweisung() const { return endeAnweisung_; }
 
     // Keeps the rows of a scratch table, whose rows no other session reads,
     // for this session alone: the session gets a temporary copy of the table
@@ -96,6 +100,10 @@ public:
     int32_t entsperren(int64_t schluessel) { return ergebnis(sperreGeben(schluessel)); }
 
 protected:
+    // The backend saw that the statement running now (or the one whose
+    // failure it has just undone) shut the session out: its work ends with st.
+    void aussperren(int32_t st);
+
     // The prepared statements of a backend, by their texts: one prepared
     // form per text, looked up without a copy of the text.
     struct TextHash {
@@ -130,10 +138,17 @@ private:
     // begins with a write rather than a savepoint.
     int32_t transaktionBeginnen(bool vorErstemPunkt);
 
+    // The statement running now: its name is the end's when it meets it.
+    void beginnt(const Anweisung& a);
+
     bool offen_ = false;
     bool gesichert_ = false;        // a savepoint was set and nothing ran since
     bool vorErstemPunkt_ = false;   // the transaction wrote before its first savepoint
     std::vector<std::string> punkte_;
+    const char* laufend_ = "";  // the name of the statement running now
+    bool imSchreiben_ = false;  // schreiben runs its statement through ausfuehren
+    int32_t ende_ = 0;
+    std::string endeAnweisung_;
 };
 
 // Counts of the session's work, for the benchmark: writes (each its own
@@ -152,6 +167,12 @@ Zaehler& Sitzung_Zaehler();
 inline constexpr const char* kSperrzeitVariable = "DB_SPERRZEIT";
 inline constexpr int32_t kSperrzeitVorgabe = 60;
 int32_t Sperrzeit_Ms();
+
+// For the tests: called with the name of every statement of the session
+// (Anweisung::name) before it runs, so that a test can make the database
+// fail exactly that step (end the session, hold a lock). Nothing in the
+// program sets it. An empty function clears it.
+void Sitzung_VorAnweisung(std::function<void(const char* name)> f);
 
 // The session of the run; nullptr before a connect.
 Sitzung* Aktuell();

@@ -16,7 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "support/TestAuswertung.h"
 #include "support/TestLauf.h"
+#include "support/TestSperre.h"
+#include "support/TestStoerung.h"
 
 namespace {
 
@@ -54,26 +57,30 @@ TEST_P(Korrektur, RerunEqualsAFreshEvaluation)
         const char* name;
         std::function<void()> korrigieren;
         std::vector<const char*> geaendert;  // work places of A-1 whose messages changed
+        // The one work place a correction program marks, the one it wrote
+        // to, where every other changed work place lost all its messages
+        // (nullptr: none such).
+        const char* einer;
     } faelle[] = {
         {"all of an object's messages moved to an existing work place",
          [] { sql("UPDATE Nrd560Mel SET KeyApl = 'P1' WHERE KeyApk = 'A-1' AND KeyApl = 'P2'"); },
-         {"P1", "P2"}},
+         {"P1", "P2"}, "P1"},
         // P0 comes before P2 in marker order: its evaluation sees P2's old total.
         {"all of an object's messages moved to a new work place",
          [] { sql("UPDATE Nrd560Mel SET KeyApl = 'P0' WHERE KeyApk = 'A-1' AND KeyApl = 'P2'"); },
-         {"P0", "P2"}},
+         {"P0", "P2"}, "P0"},
         {"part of an object's messages moved",
          [] { sql("UPDATE Nrd560Mel SET KeyApl = 'P2' WHERE KeyApk = 'A-1' AND KeyBnr = 2"); },
-         {"P1", "P2"}},
+         {"P1", "P2"}, nullptr},
         {"all messages of one object deleted",
          [] { sql("DELETE FROM Nrd560Mel WHERE KeyApk = 'A-1' AND KeyApl = 'P2'"); },
-         {"P2"}},
+         {"P2"}, "P2"},
         {"all messages of an operation deleted",
          [] { sql("DELETE FROM Nrd560Mel WHERE KeyApk = 'A-1'"); },
-         {"P1", "P2"}},
+         {"P1", "P2"}, "P1"},
         {"messages added at a new work place",
          [] { TestLauf_Arbeitstag(9, "P3", "A-1", "00010", "20250110"); },
-         {"P3"}},
+         {"P3"}, "P3"},
         {"message times shifted",
          [] {
              sql("DELETE FROM Nrd560Mel WHERE KeyBnr = 1");
@@ -82,7 +89,7 @@ TEST_P(Korrektur, RerunEqualsAFreshEvaluation)
              TestLauf_Meldung(1, 3, "P1", "A-1", "00010", "20250107091500", "AW");
              TestLauf_Meldung(1, 4, "P1", "A-1", "00010", "20250107120000", "AE");
          },
-         {"P1"}},
+         {"P1"}, "P1"},
     };
     for (const auto& f : faelle) {
         // What an evaluation of the corrected bookings gives.
@@ -93,15 +100,26 @@ TEST_P(Korrektur, RerunEqualsAFreshEvaluation)
         Laufen(kBereich);
         const auto frisch = TestLauf_Zeilen(TestLauf_NzaOhneDat);
 
-        for (bool merkerModus : {false, true}) {
-            SCOPED_TRACE(std::string(f.name) + (merkerModus ? ", marker mode" : ", range mode"));
+        // Range mode; marker mode with a marker on every changed work place;
+        // marker mode with a marker on one of them alone: an evaluation of an
+        // operation's work place clears the operation's work places whose
+        // messages went, or they would count in its total.
+        for (int modus : {0, 1, 2}) {
+            bool merkerModus = modus > 0;
+            if (modus == 2 && !f.einer)
+                continue;
+            SCOPED_TRACE(std::string(f.name) +
+                         (modus == 0 ? ", range mode" : modus == 1 ? ", marker mode" : ", one marker"));
             Frisch();
             werk();
             Laufen(kBereich);
             f.korrigieren();
-            for (const char* apl : f.geaendert)
-                if (merkerModus)
+            if (modus == 1) {
+                for (const char* apl : f.geaendert)
                     TestLauf_Merker(apl, "A-1", "00010");
+            } else if (modus == 2) {
+                TestLauf_Merker(f.einer, "A-1", "00010");
+            }
             TestLauf_LogLeeren(lauf);
 
             Laufen(merkerModus ? kMerkerModus : kBereich);
@@ -148,6 +166,69 @@ TEST_P(Korrektur, ObjectWithoutMessagesRebuildsTheOperationsTotal)
     EXPECT_EQ(TestLauf_Zeilen("SELECT NzaSa, NzaApl FROM Nrd590Nza WHERE NzaApk = 'A-1'"),
               std::vector<std::string>{});
     EXPECT_EQ(TestLauf_Meldungen(lauf), std::vector<std::string>{});
+}
+
+// Whatever step of a run after a correction failed, the next undisturbed run
+// leaves what today's bookings give. The bookings of operation A-1 are
+// deleted, and the run that clears its two work places ends at one of its
+// writes that stay in the database (each in turn: the session ended right
+// before it); the rerun, in the same mode, must equal a fresh evaluation. A
+// failed read or turn leaves the same rows as a failure at the write after
+// it. The run that fails says so in its log; marker mode keeps the markers
+// of what it did not finish. Among the cases: the run that deleted the last
+// work place's records and failed at the delete of the operation's total,
+// which no work place's records lead the rerun to any more.
+TEST_P(Korrektur, RerunAfterARunThatFailedAtAnyWrite)
+{
+    const std::vector<std::string> kA1 = {"A-1", "00000", "A-1", "99999", "X"};
+    auto korrigieren = [] { sql("DELETE FROM Nrd560Mel WHERE KeyApk = 'A-1'"); };
+    Frisch();
+    werk();
+    korrigieren();
+    Laufen(kA1);
+    const auto frisch = TestLauf_Zeilen(TestLauf_NzaOhneDat);
+
+    for (bool merkerModus : {false, true}) {
+        const auto& modus = merkerModus ? kMerkerModus : kA1;
+        auto laden = [&] {
+            Frisch();
+            werk();
+            Laufen(kA1);
+            korrigieren();
+            if (merkerModus) {
+                TestLauf_Merker("P1", "A-1", "00010");
+                TestLauf_Merker("P2", "A-1", "00010");
+            }
+        };
+        // The writes of an undisturbed run.
+        laden();
+        int schreibvorgaenge = 0;
+        TestStoerung_Laufen(GetParam(), modus, [&](const char* anweisung) {
+            schreibvorgaenge += TestStoerung_BleibenderSchreibvorgang(anweisung);
+        });
+        ASSERT_GT(schreibvorgaenge, 3);
+
+        for (int n = 1; n <= schreibvorgaenge; ++n) {
+            SCOPED_TRACE(std::string(merkerModus ? "marker mode" : "range mode") +
+                         ", failed at write " + std::to_string(n));
+            laden();
+            int gesehen = 0;
+            TestStoerung_Laufen(GetParam(), modus, [&](const char* anweisung) {
+                if (TestStoerung_BleibenderSchreibvorgang(anweisung) && ++gesehen == n) {
+                    EXPECT_EQ(TestStoerung_SitzungBeenden(GetParam()), "");
+                }
+            });
+            TestSperre_Loesen();
+            EXPECT_FALSE(TestLog_Meldungen().empty());
+
+            TestLauf_LogLeeren(lauf);
+            Laufen(modus);
+            EXPECT_EQ(TestLauf_Zeilen(TestLauf_NzaOhneDat), frisch);
+            for (const std::string& m : TestLauf_Meldungen(lauf))
+                EXPECT_EQ(m, "Nza_M_A_Loeschen | Nza_SA_Del (SA_C) | 1403");
+            EXPECT_EQ(TestLauf_Zeilen("SELECT count(*) FROM Nrd563Mrk"), std::vector<std::string>{"0"});
+        }
+    }
 }
 
 LZA_BEIDE_BACKENDS(Korrektur);

@@ -329,8 +329,9 @@ TEST_P(ObjektTest, RerunReplacesTheEarlierResults)
 }
 
 // The kind-8 total is rebuilt from the kind-5 records of every work place of
-// the operation: begin of the first read, end of the last (by work place),
-// not the earliest and latest. Both evaluations share one timestamp.
+// the operation, and spans them all: from the earliest begin to the latest
+// end, whichever work place the cursor gives first (here the later days are
+// at the work place read first). Both evaluations share one timestamp.
 TEST_P(ObjektTest, OperationTotalOverTwoWorkPlaces)
 {
     meldung("APL1", "AB", "20250312080000");
@@ -354,7 +355,7 @@ TEST_P(ObjektTest, OperationTotalOverTwoWorkPlaces)
                                   "Wtg=2 Jtg=70", "Nza=90.00 BzA=90.00"),
                       apl1[1],
                       summe("APL2", "20250311070000", "20250311083000", "Nza=90.00 BzA=90.00"),
-                      summe(nullptr, "20250312080000", "20250311083000", "Nza=150.00 BzA=150.00")}));
+                      summe(nullptr, "20250311070000", "20250312090000", "Nza=150.00 BzA=150.00")}));
     EXPECT_EQ(TestLog_Meldungen(), (Zeilen{kLoeschen3, kLoeschen3}));
     EXPECT_EQ(zeilenZahl("Nrd561Mlt"), "0");
 }
@@ -473,7 +474,7 @@ TEST_P(ObjektTest, TotalsAddStoredDurationsOfTheirEightColumns)
               (Zeilen{summe("APL1", "20250310061000", "20250311133000",
                             "Nzr=1.00 Bzr=15.30 Uzr=0.29 Pzr=1.00 Nza=1.15 BzA=60.00 Uza=2.15 "
                             "Pza=1.00"),
-                      summe(nullptr, "20250310061000", "20250302000000",
+                      summe(nullptr, "20250301000000", "20250311133000",
                             "Nzr=1.00 Bzr=15.30 Uzr=0.29 Pzr=1.01 Nza=61.14 BzA=60.00 Uza=2.15 "
                             "Pza=1.00")}));
     EXPECT_EQ(TestLog_Meldungen(), Zeilen{});

@@ -549,7 +549,13 @@ TEST_P(SitzungTest, RefusalsOfTheDatabaseHaveStatusesOfTheirOwn)
         for (int i = 0; i < 100 && st == 0; ++i)
             st = TestDb_Sql(einfuegen, {"v" + std::to_string(i), std::string(3000, 'x')});
         EXPECT_EQ(st, sql::kPlatzErschoepft);
-        ASSERT_EQ(TestDb_Sql("PRAGMA max_page_count = 1000000"), 0);
+        // A full disk takes nothing more: the session's work ends there, and
+        // every later statement fails at once; a new session works again.
+        EXPECT_EQ(TestDb_Sql("SELECT 1"), sql::kPlatzErschoepft);
+        {
+            TestDbZugang z = TestDb_Zugang(GetParam());
+            ASSERT_EQ(sql::Verbinden(z.login, z.passwort, z.dienst), 0);
+        }
 
         // The probe table's root page overwritten on disk.
         int seite = std::stoi(TestDb_Wert("SELECT rootpage FROM sqlite_master WHERE name = 'lza_probe'"));

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <thread>
 
@@ -19,6 +20,7 @@
 #include "support/TestAuswertung.h"
 #include "support/TestLauf.h"
 #include "support/TestSperre.h"
+#include "support/TestStoerung.h"
 
 namespace {
 
@@ -223,9 +225,7 @@ TEST_P(LaufStoerung, FailedCursorOpensAreLogged)
 // records are deleted, no record is built on a time line without its shift or
 // break times, marker mode keeps the marker, and a rerun with the cause gone
 // gives what an undisturbed run gives. On SQLite the table is missing; on
-// PostgreSQL the run's login may not read it, or another session holds it
-// locked past the bound (the order header too: a lock ends the evaluation
-// even where the failed read itself would not).
+// PostgreSQL the run's login may not read it.
 TEST_P(LaufStoerung, FailedReadEndsTheObjectsEvaluation)
 {
     dreiObjekte();
@@ -251,26 +251,20 @@ TEST_P(LaufStoerung, FailedReadEndsTheObjectsEvaluation)
     const std::string merkerBleibt = "Lza_MerkerErmitteln | Merker bleibt stehen | ";
     const struct {
         const char* tabelle;
-        bool sperren;  // PostgreSQL only: locked by another session, not revoked
         bool merkerModus;
         std::string meldung;  // once per object, with the status the backend gives
     } faelle[] = {
-        {"Nrd533Emo", false, false, "Aem_Tag_Open | Fehler: Cursor Open | "},
-        {"Nrd532Aem", false, true, "Aem_Tag_Open | Fehler: Cursor Open | "},
-        {"NdSystem.Nrd133Kal", false, false, "Aem_Tag_Open | Fehler: Cursor Open | "},
-        {"Nrd535Pms", false, true, "Emo_Pms_Open | Fehler: Cursor Open | "},
-        {"Nrd536Pmz", false, false, "Emo_Pms_Open | Fehler: Cursor Open | "},
-        {"NdSystem.Nrd133Bak", false, false, "Mlt_M_A_BDE | Bak_DatumPlusReadk | "},
-        {"Nrd531Apl", false, true, "Mlt_M_A_BDE | Apl_PKeyReadk | "},
-        {"Nrd590Nza", false, true, "Nza_SA_AplApkApp_Open | Fehler: Cursor Open | "},
-        {"Nrd533Emo", true, true, "Aem_Tag_Open | Fehler: Cursor Open | -54"},
-        {"Nrd501Apk", true, false, "Nza_ArbeitsGangSatz | Apk_PKeyReadk | -54"},
+        {"Nrd533Emo", false, "Aem_Tag_Open | Fehler: Cursor Open | "},
+        {"Nrd532Aem", true, "Aem_Tag_Open | Fehler: Cursor Open | "},
+        {"NdSystem.Nrd133Kal", false, "Aem_Tag_Open | Fehler: Cursor Open | "},
+        {"Nrd535Pms", true, "Emo_Pms_Open | Fehler: Cursor Open | "},
+        {"Nrd536Pmz", false, "Emo_Pms_Open | Fehler: Cursor Open | "},
+        {"NdSystem.Nrd133Bak", false, "Mlt_M_A_BDE | Bak_DatumPlusReadk | "},
+        {"Nrd531Apl", true, "Mlt_M_A_BDE | Apl_PKeyReadk | "},
+        {"Nrd590Nza", true, "Nza_SA_AplApkApp_Open | Fehler: Cursor Open | "},
     };
     for (const auto& f : faelle) {
-        if (f.sperren && !pg)
-            continue;  // SQLite readers do not wait for a writer's lock
-        SCOPED_TRACE(std::string(f.tabelle) + (f.sperren ? " locked" : "") +
-                     (f.merkerModus ? ", marker mode" : ", range mode"));
+        SCOPED_TRACE(std::string(f.tabelle) + (f.merkerModus ? ", marker mode" : ", range mode"));
         Frisch();
         dreiObjekte();
         if (pg) {
@@ -279,11 +273,7 @@ TEST_P(LaufStoerung, FailedReadEndsTheObjectsEvaluation)
         std::string tabelle = f.tabelle;
         std::string ohneSchema = tabelle.substr(tabelle.find('.') + 1);
         std::string code;
-        if (f.sperren) {
-            lauf.umgebung.emplace_back("DB_SPERRZEIT", "1");
-            ASSERT_EQ(TestSperre_Halten(GetParam(), "LOCK TABLE " + tabelle + " IN ACCESS EXCLUSIVE MODE"),
-                      "");
-        } else if (pg) {
+        if (pg) {
             sqlMitAufraeumen("REVOKE SELECT ON " + tabelle + " FROM " + rolle,
                              "GRANT SELECT ON " + tabelle + " TO " + rolle);
             code = "-1031";
@@ -293,15 +283,12 @@ TEST_P(LaufStoerung, FailedReadEndsTheObjectsEvaluation)
         }
 
         Laufen(f.merkerModus ? kMerkerModus : kBereichA);
-        TestSperre_Loesen();
-        if (f.sperren)
-            lauf.umgebung.pop_back();
 
         std::vector<std::string> erwartet;
         for (int i = 0; i < 3; ++i) {
             erwartet.push_back(f.meldung + code);
             if (f.merkerModus)
-                erwartet.push_back(merkerBleibt + (f.sperren ? "-54" : code));
+                erwartet.push_back(merkerBleibt + code);
         }
         EXPECT_EQ(TestLauf_Meldungen(lauf), erwartet);
 
@@ -683,12 +670,13 @@ TEST_P(LaufStoerung, LockHeldPastTheBoundCostsOneWait)
 }
 
 // Range mode deletes each operation's error rows before its evaluations, and
-// their failure is not looked at; but a lock on them held past the bound
-// would cost that wait at every operation of the range, unseen. It is logged
-// once, the run deletes no more error rows (they stay for the next run) and
-// evaluates every object as ever. PostgreSQL: on SQLite such a lock is the
-// whole file's, which ends the run (above).
-TEST_P(LaufStoerung, LockedErrorRowsCostOneWait)
+// their failure is not looked at; but a lock of another session on one
+// operation's error rows held past the bound costs that wait: it is logged,
+// as every such wait is, and only that operation's rows stay (for the next
+// run). The later operations' rows are deleted and every object is
+// evaluated as ever. PostgreSQL: on SQLite every lock is the whole file's
+// (above).
+TEST_P(LaufStoerung, LockOnOneOperationsErrorRowsKeepsOnlyThose)
 {
     if (GetParam() != Backend::PostgreSQL)
         GTEST_SKIP() << "on SQLite a lock is the whole file's";
@@ -701,18 +689,154 @@ TEST_P(LaufStoerung, LockedErrorRowsCostOneWait)
     for (const char* apk : {"A-1", "A-2", "A-3"})
         TestLauf_Fehlerzeile(apk, "00010");
     lauf.umgebung.emplace_back("DB_SPERRZEIT", "1");
-    ASSERT_EQ(TestSperre_Halten(GetParam(), "LOCK TABLE Nrd554Err IN EXCLUSIVE MODE"), "");
+    ASSERT_EQ(TestSperre_Halten(GetParam(), "SELECT * FROM Nrd554Err WHERE ErrApk = 'A-2' FOR UPDATE"), "");
     Laufen(kBereichA);
     TestSperre_Loesen();
     lauf.umgebung.pop_back();
 
     EXPECT_EQ(TestLauf_Meldungen(lauf), std::vector<std::string>{"Lza_AfoErmitteln | Err_LZADel | -54"});
     EXPECT_EQ(TestLauf_Zeilen(TestLauf_NzaOhneDat), ungestoert);
-    EXPECT_EQ(TestLauf_Zeilen("SELECT count(*) FROM Nrd554Err"), std::vector<std::string>{"3"});
+    EXPECT_EQ(TestLauf_Zeilen("SELECT ErrApk FROM Nrd554Err"), std::vector<std::string>{"A-2"});
+    EXPECT_EQ(TestLauf_Zeilen("SELECT NzpAus FROM Nrd591Nzp WHERE NzpAkz = 3"),
+              std::vector<std::string>{"Quivar"});
     TestLauf_LogLeeren(lauf);
     Laufen(kBereichA);
     EXPECT_EQ(TestLauf_Zeilen("SELECT count(*) FROM Nrd554Err"), std::vector<std::string>{"0"});
     EXPECT_EQ(TestLauf_Meldungen(lauf), std::vector<std::string>{});
+}
+
+// A lock of another session on a whole table that the run needs (LOCK TABLE,
+// ALTER TABLE, VACUUM FULL), held past the bound, would meet every later
+// object: the run ends after its first wait, logged once with -54, as a
+// held SQLite file ends it (LockHeldPastTheBoundCostsOneWait). Nothing after
+// the wait runs: the markers stay, the parameter row is not written, and a
+// rerun with the lock gone repairs everything. A plain read waits only for
+// a lock that keeps out reads as well; a write for any lock of the table
+// that keeps out writes. PostgreSQL: on SQLite every lock is the whole
+// file's.
+TEST_P(LaufStoerung, LockOnAWholeTableEndsTheRunAfterOneWait)
+{
+    if (GetParam() != Backend::PostgreSQL)
+        GTEST_SKIP() << "on SQLite every lock is the whole file's";
+    // Besides the three objects two operations without booking messages or
+    // records, B-1 and B-2.
+    auto laden = [] {
+        dreiObjekte();
+        TestLauf_Arbeitsgang("B-1", "00010");
+        TestLauf_Arbeitsgang("B-2", "00010");
+        for (const char* apk : {"A-1", "A-2", "A-3"})
+            TestLauf_Fehlerzeile(apk, "00010");
+    };
+    laden();
+    Laufen(kBereichA);
+    auto ungestoert = TestLauf_Zeilen(TestLauf_NzaOhneDat);
+    const std::vector<std::string> kBereichB = {"B-1", "00000", "B-9", "99999", "X"};
+    const char* parameter = "SELECT NzpAdt, NzpAus FROM Nrd591Nzp WHERE NzpAkz = 3";
+    const std::vector<std::string> keins;
+    const struct {
+        const char* sperre;  // the other session's statement, in its open transaction
+        bool merkerModus;
+        bool ohneMeldungen;  // over B-1 to B-9
+        const char* meldung;
+        std::vector<std::string> neu;  // objects with the run's kind-5 total afterwards
+    } faelle[] = {
+        {"LOCK TABLE Nrd590Nza IN ACCESS EXCLUSIVE MODE", false, false,
+         "Nza_SA_AplApkApp_Open | Fehler: Cursor Open | -54", keins},
+        {"ALTER TABLE Nrd590Nza ADD COLUMN lza_neu integer", true, false,
+         "Nza_SA_AplApkApp_Open | Fehler: Cursor Open | -54", keins},
+        {"LOCK TABLE Nrd590Nza IN EXCLUSIVE MODE", false, false,
+         "Nza_M_A_Loeschen | Nza_PKeyDel (SA_E) | -54", keins},
+        {"LOCK TABLE Nrd590Nza IN SHARE MODE", true, false,
+         "Nza_M_A_Loeschen | Nza_PKeyDel (SA_E) | -54", keins},
+        {"LOCK TABLE Nrd554Err IN EXCLUSIVE MODE", false, false, "Lza_AfoErmitteln | Err_LZADel | -54",
+         keins},
+        {"LOCK TABLE Nrd563Mrk IN SHARE ROW EXCLUSIVE MODE", true, false,
+         "Get_MerkLoeschen | Mrk_PKeyDel | -54", {"A-1"}},
+        {"LOCK TABLE Nrd533Emo IN ACCESS EXCLUSIVE MODE", true, false,
+         "Aem_Tag_Open | Fehler: Cursor Open | -54", keins},
+        {"LOCK TABLE Nrd501Apk IN ACCESS EXCLUSIVE MODE", false, false,
+         "Nza_ArbeitsGangSatz | Apk_PKeyReadk | -54", keins},
+        // The second list of range mode is read for an operation without
+        // booking messages too.
+        {"LOCK TABLE Nrd590Nza IN ACCESS EXCLUSIVE MODE", false, true,
+         "Nza_AplLst_Open | Fehler: Cursor Open | -54", keins},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.sperre) + (f.merkerModus ? ", marker mode" : ", range mode"));
+        Frisch();
+        laden();
+        auto vorher = TestLauf_Zeilen(parameter);
+        auto fehlerzeilen = TestLauf_Zeilen("SELECT ErrApk FROM Nrd554Err");
+        lauf.umgebung.emplace_back("DB_SPERRZEIT", "1");
+        ASSERT_EQ(TestSperre_Halten(GetParam(), f.sperre), "");
+        TestLaufErgebnis e =
+            TestLauf_Ausfuehren(lauf, f.ohneMeldungen ? kBereichB : f.merkerModus ? kMerkerModus : kBereichA);
+        TestSperre_Loesen();
+        lauf.umgebung.pop_back();
+        endeOhneFehler(e);
+
+        EXPECT_EQ(TestLauf_Meldungen(lauf), std::vector<std::string>{f.meldung});
+        EXPECT_EQ(TestLauf_Zeilen("SELECT NzaApk FROM Nrd590Nza WHERE NzaSa = 5 AND NzaErf = 'Quivar'"),
+                  f.neu);
+        EXPECT_EQ(merker().size(), 3u);
+        EXPECT_EQ(TestLauf_Zeilen(parameter), vorher);
+        if (f.ohneMeldungen) {
+            EXPECT_EQ(TestLauf_Zeilen("SELECT ErrApk FROM Nrd554Err"), fehlerzeilen);
+            TestLauf_LogLeeren(lauf);
+            Laufen(kBereichB);
+            EXPECT_EQ(TestLauf_Meldungen(lauf), std::vector<std::string>{});
+            EXPECT_NE(TestLauf_Zeilen(parameter), vorher);
+        } else {
+            wiederholen(f.merkerModus, ungestoert);
+        }
+    }
+}
+
+// The disk of the database full (on PostgreSQL the server's own code for it,
+// disk_full; on SQLite what the session maps a full disk to, -1653, here
+// from a site's trigger): every write would fail alike, and the run's log
+// would fill with one record per write. The first write that fails so ends
+// the run, logged once; the markers stay, the parameter row is not written,
+// and a rerun with room again repairs everything.
+TEST_P(LaufStoerung, FullDiskEndsTheRunAtItsFirstWrite)
+{
+    dreiObjekte();
+    Laufen(kBereichA);
+    auto ungestoert = TestLauf_Zeilen(TestLauf_NzaOhneDat);
+    const char* parameter = "SELECT NzpAdt, NzpAus FROM Nrd591Nzp WHERE NzpAkz = 3";
+    bool pg = GetParam() == Backend::PostgreSQL;
+
+    for (bool merkerModus : {false, true}) {
+        SCOPED_TRACE(merkerModus ? "marker mode" : "range mode");
+        Frisch();
+        dreiObjekte();
+        auto vorher = TestLauf_Zeilen(parameter);
+        if (pg) {
+            sqlMitAufraeumen("CREATE FUNCTION lza_voll() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                             "RAISE EXCEPTION 'could not extend file' USING ERRCODE = 'disk_full'; END $$",
+                             "DROP FUNCTION lza_voll() CASCADE");
+            ASSERT_EQ(TestDb_Sql("CREATE TRIGGER lza_voll BEFORE INSERT ON Nrd590Nza FOR EACH ROW "
+                                 "EXECUTE FUNCTION lza_voll()"),
+                      0);
+        } else {
+            sqlMitAufraeumen("CREATE TRIGGER lza_voll BEFORE INSERT ON Nrd590Nza BEGIN SELECT "
+                             "RAISE(ABORT, 'ORA-01653: unable to extend table'); END",
+                             "DROP TRIGGER lza_voll");
+        }
+        Laufen(merkerModus ? kMerkerModus : kBereichA);
+        for (auto it = aufraeumen.rbegin(); it != aufraeumen.rend(); ++it)
+            ASSERT_EQ(TestDb_Sql(*it), 0) << *it;
+        aufraeumen.clear();
+
+        EXPECT_EQ(TestLauf_Meldungen(lauf),
+                  std::vector<std::string>{"Nza_ArbeitsGangSatz() | Nza_PKeyIns | -1653"});
+        // The first object's old records went in its delete pass.
+        EXPECT_EQ(TestLauf_Zeilen("SELECT NzaSa, NzaApk, NzaErf FROM Nrd590Nza"),
+                  (std::vector<std::string>{"5|A-2|ALT", "5|A-3|ALT"}));
+        EXPECT_EQ(merker().size(), 3u);
+        EXPECT_EQ(TestLauf_Zeilen(parameter), vorher);
+        wiederholen(merkerModus, ungestoert);
+    }
 }
 
 // An evaluation waits for the turn of its order operation at most the lock
@@ -862,6 +986,62 @@ TEST_P(LaufStoerung, LostSessionIsLoggedOnceAndEndsTheRun)
         EXPECT_EQ(TestLauf_Zeilen(TestLauf_NzaOhneDat), ungestoert);
         EXPECT_EQ(TestLauf_Meldungen(lauf), std::vector<std::string>{});
         EXPECT_EQ(merker(), std::vector<std::string>{});
+    }
+}
+
+// The session ends at one step of the run (its server process terminated
+// right before the step runs), in each mode: the run ends there and leaves
+// exactly one record, whichever step met the end. A step whose failure is
+// logged tells it itself; one whose failure nothing logs (the release of an
+// operation's turn, the read of a marker before its delete, the deletes of
+// the work table) leaves the run's own record naming it. Nothing after it
+// runs: the markers left stay, the parameter row is not written, and the
+// next run repairs everything. An SQLite session ends only at a write to its
+// file that waits in vain, and each such write is logged (above).
+TEST_P(LaufStoerung, SessionEndedAtAnyStepIsToldOnce)
+{
+    if (GetParam() != Backend::PostgreSQL)
+        GTEST_SKIP() << "an SQLite session ends only at a write, and every write's failure is logged";
+    dreiObjekte();
+    Laufen(kBereichA);
+    auto ungestoert = TestLauf_Zeilen(TestLauf_NzaOhneDat);
+    ASSERT_EQ(TestLauf_Meldungen(lauf), std::vector<std::string>{});
+    const char* parameter = "SELECT NzpAus FROM Nrd591Nzp WHERE NzpAkz = 3";
+
+    const struct {
+        const char* schritt;  // the statement's name
+        int wievielte;        // its occurrence in the run
+        bool merkerModus;
+        const char* meldung;
+        std::size_t merkerDanach;  // of three; range mode leaves them all
+    } faelle[] = {
+        {"Sitzung_Freigeben", 1, false, "Lza_Ermitteln | Sitzung_Freigeben | -3113", 3},
+        {"Sitzung_Freigeben", 2, true, "Lza_Ermitteln | Sitzung_Freigeben | -3113", 2},
+        {"Mlt_PKeyDel", 1, false, "Lza_Ermitteln | Mlt_PKeyDel | -3113", 3},
+        {"Mlt_PKeyDel", 1, true, "Lza_Ermitteln | Mlt_PKeyDel | -3113", 3},
+        {"Mrk_PKeyReadk", 2, true, "Lza_Ermitteln | Mrk_PKeyReadk | -3113", 2},
+        {"Err_LZADel", 2, false, "Lza_AfoErmitteln | Err_LZADel | -3113", 3},
+        {"Nza_PKeyIns", 1, true, "Nza_ArbeitsGangSatz() | Nza_PKeyIns | -3113", 3},
+        {"Mrk_PKeyDel", 1, true, "Get_MerkLoeschen | Mrk_PKeyDel | -3113", 3},
+        {"Nzp_PKeyUpd", 1, false, "Nzm_Parameter | Nzp_PKeyUpd | -3113", 3},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.schritt) + " #" + std::to_string(f.wievielte) +
+                     (f.merkerModus ? ", marker mode" : ", range mode"));
+        Frisch();
+        dreiObjekte();
+        auto parameterVorher = TestLauf_Zeilen(parameter);
+        int gesehen = 0;
+        TestStoerung_Laufen(GetParam(), f.merkerModus ? kMerkerModus : kBereichA, [&](const char* name) {
+            if (std::strcmp(name, f.schritt) == 0 && ++gesehen == f.wievielte) {
+                EXPECT_EQ(TestStoerung_SitzungBeenden(GetParam()), "");
+            }
+        });
+        ASSERT_EQ(gesehen >= f.wievielte, true) << "the step did not come";
+        EXPECT_EQ(TestLog_Meldungen(), std::vector<std::string>{f.meldung});
+        EXPECT_EQ(merker().size(), f.merkerDanach);
+        EXPECT_EQ(TestLauf_Zeilen(parameter), parameterVorher);
+        wiederholen(f.merkerModus, ungestoert);
     }
 }
 

@@ -17,7 +17,12 @@
 // ends, however it ends, and no other session sees them. The session lock of
 // sperren is an advisory lock of the session. Both it and every row or table
 // lock are waited for at most the lock bound (lock_timeout), then the
-// statement fails with -54, as on SQLite.
+// statement fails with -54, as on SQLite. A lock of another session on one
+// object's rows keeps out only what touches those rows; one on a whole table
+// that the statement names (LOCK TABLE, ALTER TABLE, VACUUM FULL) would keep
+// out every later statement on it as long, so the session looks, once the
+// failure is undone, whether such a lock is held, and if so ends its work
+// there as an SQLite session held out of its file does.
 //
 // PostgreSQL aborts the whole transaction when one of its statements fails,
 // at its prepare as at its run. A statement that runs inside an open
@@ -88,6 +93,39 @@ bool beginntMit(const char* text, const char* wort)
 
 void keineHinweise(void*, const char*) {}
 
+// The tables a statement names, as this system names them: "Nrd", three
+// digits and three letters, with the schema where the text gives one
+// ("NdSystem.Nrd133Bak"); each once, joined by ','.
+std::string tabellen(const char* text)
+{
+    auto buchstabe = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
+    auto namenszeichen = [&](char c) { return buchstabe(c) || ziffer(c) || c == '_'; };
+    std::string aus;
+    std::vector<std::string> gesehen;
+    for (const char* p = std::strstr(text, "Nrd"); p; p = std::strstr(p + 1, "Nrd")) {
+        if (p > text && namenszeichen(p[-1]))
+            continue;
+        if (!(ziffer(p[3]) && ziffer(p[4]) && ziffer(p[5]) && buchstabe(p[6]) && buchstabe(p[7]) &&
+              buchstabe(p[8]) && !namenszeichen(p[9])))
+            continue;
+        const char* anfang = p;
+        if (p - text >= 9 && std::strncmp(p - 9, "NdSystem.", 9) == 0)
+            anfang = p - 9;
+        std::string name(anfang, static_cast<std::size_t>(p + 9 - anfang));
+        bool schon = false;
+        for (const std::string& g : gesehen)
+            schon = schon || g == name;
+        if (schon)
+            continue;
+        gesehen.push_back(name);
+        if (!aus.empty())
+            aus.push_back(',');
+        aus += name;
+    }
+    return aus;
+}
+
 class PgSitzung final : public Sitzung {
 public:
     explicit PgSitzung(PGconn* c) : conn_(c) {}
@@ -99,6 +137,13 @@ protected:
         PGresult* r = PQexec(conn_, text.c_str());
         int32_t st = fehlerstatus(r);
         PQclear(r);
+        // The rollback to a savepoint that undid a statement which waited
+        // in vain: the question the failure left can be asked now.
+        if (!offeneFrage_.empty() && PQtransactionStatus(conn_) != PQTRANS_INERROR) {
+            std::string t = std::move(offeneFrage_);
+            offeneFrage_.clear();
+            sperreNachsehen(t);
+        }
         return st;
     }
 
@@ -170,6 +215,15 @@ protected:
                 roh("ROLLBACK TO SAVEPOINT lza_anweisung");
             roh("RELEASE SAVEPOINT lza_anweisung");
         }
+        if (st == kZeitueberschreitung) {
+            // Until the failed statement is undone its transaction takes no
+            // other: the caller's rollback to its savepoint asks then (roh).
+            std::string t = tabellen(a.text);
+            if (PQtransactionStatus(conn_) == PQTRANS_INERROR)
+                offeneFrage_ = std::move(t);
+            else
+                sperreNachsehen(t);
+        }
         return st;
     }
 
@@ -178,6 +232,40 @@ private:
         std::string name;
         int anzahl;
     };
+
+    // Ends the session's work when another session holds a lock on a whole
+    // table of these (joined by ',') that keeps out writes, and so reads as
+    // well when it is ACCESS EXCLUSIVE: a row lock keeps out no other
+    // object's statements, such a lock every later one on the table. Asked
+    // in a savepoint of its own inside a transaction, which its failure must
+    // not end.
+    void sperreNachsehen(const std::string& tabellen)
+    {
+        if (tabellen.empty())
+            return;
+        bool inTransaktion = PQtransactionStatus(conn_) == PQTRANS_INTRANS;
+        if (inTransaktion)
+            roh("SAVEPOINT lza_sperre");
+        const char* werte[] = {tabellen.c_str()};
+        PGresult* r = PQexecParams(
+            conn_,
+            "SELECT count(*) FROM pg_catalog.pg_locks WHERE locktype = 'relation' AND granted "
+            "AND pid <> pg_catalog.pg_backend_pid() AND database = (SELECT oid FROM "
+            "pg_catalog.pg_database WHERE datname = pg_catalog.current_database()) AND relation IN "
+            "(SELECT pg_catalog.to_regclass(t) FROM pg_catalog.unnest(pg_catalog.string_to_array($1, "
+            "',')) t) AND mode IN ('ShareLock', 'ShareRowExclusiveLock', 'ExclusiveLock', "
+            "'AccessExclusiveLock')",
+            1, nullptr, werte, nullptr, nullptr, 0);
+        bool ganz = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1 &&
+                    std::strcmp(PQgetvalue(r, 0, 0), "0") != 0;
+        PQclear(r);
+        if (inTransaktion) {
+            roh("ROLLBACK TO SAVEPOINT lza_sperre");
+            roh("RELEASE SAVEPOINT lza_sperre");
+        }
+        if (ganz)
+            aussperren(kZeitueberschreitung);
+    }
 
     int32_t beraten(const Anweisung& a, int64_t schluessel)
     {
@@ -286,6 +374,9 @@ private:
 
     PGconn* conn_;
     Vorbereitete<Vorbereitet> cache_;
+    // The tables of a statement that waited in vain inside a transaction,
+    // until its failure is undone.
+    std::string offeneFrage_;
 };
 
 int32_t verbindungsfehler(PGconn* c)

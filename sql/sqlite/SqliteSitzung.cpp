@@ -23,7 +23,7 @@
 // A write that waited the lock bound in vain (another program holding a
 // write transaction on the file) shuts the session out: the lock is the whole
 // file's, so every later write would wait as long, and each statement after
-// it fails at once with -54 (ausgesperrt).
+// it fails at once with -54 (Sitzung::ende).
 //
 // The session lock of sperren is an exclusive flock on the database file,
 // through a descriptor of its own that stays open as long as the session: it
@@ -73,8 +73,6 @@ protected:
         int rc = sqlite3_exec(db_, text.c_str(), nullptr, nullptr, nullptr);
         return rc == SQLITE_OK ? kOk : sperreBeachten(Sqlite_Status(db_, rc));
     }
-
-    bool ausgesperrt() override { return ausgesperrt_; }
 
     int32_t beginnen() override { return roh("BEGIN"); }
     int32_t commit() override { return roh("COMMIT"); }
@@ -139,8 +137,6 @@ protected:
     int32_t fuehreAus(const Anweisung& a, const Werte& ein, Werte* zeilen, std::size_t* spalten,
                       bool) override
     {
-        if (ausgesperrt_)
-            return kZeitueberschreitung;
         Vorbereitet* v = nullptr;
         int32_t st = vorbereiten(a, v);
         if (st != kOk)
@@ -177,7 +173,7 @@ private:
     int32_t sperreBeachten(int32_t st)
     {
         if (st == kZeitueberschreitung)
-            ausgesperrt_ = true;
+            aussperren(st);
         return st;
     }
 
@@ -297,7 +293,6 @@ private:
     int datei_;        // the database file, for the session lock
     int32_t warteMs_;  // the lock bound
     int sperren_ = 0;  // locks taken and not yet given back
-    bool ausgesperrt_ = false;
     std::vector<Spalte> spalten_;  // of the statement running now, from its first row
     Vorbereitete<Vorbereitet> cache_;
 };

@@ -57,3 +57,24 @@ void TestSperre_Loesen()
         g_pg = nullptr;
     }
 }
+
+std::string TestSperre_SitzungBeenden(int pid)
+{
+    TestDbZugang z = TestDb_Zugang(Backend::PostgreSQL);
+    const char* k[] = {"dbname", "user", "password", nullptr};
+    const char* v[] = {z.dienst.c_str(), z.login.c_str(), z.passwort.c_str(), nullptr};
+    PGconn* c = PQconnectdbParams(k, v, 1);
+    std::string fehler;
+    if (PQstatus(c) != CONNECTION_OK) {
+        fehler = PQerrorMessage(c);
+    } else {
+        // With a timeout the call waits until the session has ended.
+        std::string text = "SELECT pg_terminate_backend(" + std::to_string(pid) + ", 30000)";
+        PGresult* r = PQexec(c, text.c_str());
+        if (PQresultStatus(r) != PGRES_TUPLES_OK || std::string(PQgetvalue(r, 0, 0)) != "t")
+            fehler = "cannot end session " + std::to_string(pid) + ": " + PQerrorMessage(c);
+        PQclear(r);
+    }
+    PQfinish(c);
+    return fehler;
+}

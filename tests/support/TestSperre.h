@@ -16,3 +16,8 @@
 std::string TestSperre_Halten(Backend b, const std::string& pgSql);
 // Ends the lock's transaction and its session.
 void TestSperre_Loesen();
+
+// PostgreSQL: ends the server session of process `pid` as an administrator
+// does (pg_terminate_backend), through a connection of its own, and returns
+// once the session is gone. Returns "" or what failed.
+std::string TestSperre_SitzungBeenden(int pid);

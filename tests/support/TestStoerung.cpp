@@ -1,0 +1,56 @@
+#include "support/TestStoerung.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "db/DbDb.h"
+#include "main/Lza_Ermitteln.h"
+#include "sql/Sitzung.h"
+#include "support/TestAuswertung.h"
+#include "support/TestSperre.h"
+
+namespace {
+
+int g_pid = 0;  // the run's server process on PostgreSQL
+
+void verbinden(Backend b)
+{
+    TestDbZugang z = TestDb_Zugang(b);
+    ASSERT_EQ(Db_Verbinden(z.login, z.passwort, z.dienst), 0);
+}
+
+}  // namespace
+
+void TestStoerung_Laufen(Backend b, const std::vector<std::string>& argumente,
+                         std::function<void(const char* anweisung)> vorher)
+{
+    ::setenv(sql::kSperrzeitVariable, "1", 1);
+    verbinden(b);
+    ::unsetenv(sql::kSperrzeitVariable);
+    if (b == Backend::PostgreSQL)
+        g_pid = std::stoi(TestDb_Wert("SELECT pg_backend_pid()"));
+    TestLog_Neu();
+    std::vector<const char*> argv{"lza"};
+    for (const std::string& a : argumente)
+        argv.push_back(a.c_str());
+    sql::Sitzung_VorAnweisung(std::move(vorher));
+    Lza_Verarbeiten(static_cast<int>(argv.size()), argv.data());
+    sql::Sitzung_VorAnweisung({});
+    verbinden(b);
+}
+
+std::string TestStoerung_SitzungBeenden(Backend b)
+{
+    if (b == Backend::PostgreSQL)
+        return TestSperre_SitzungBeenden(g_pid);
+    return TestSperre_Halten(b, "");
+}
+
+bool TestStoerung_BleibenderSchreibvorgang(const char* anweisung)
+{
+    for (const char* name :
+         {"Nza_PKeyIns", "Nza_PKeyDel", "Nza_SA_Del", "Mrk_PKeyDel", "Err_LZADel", "Nzp_PKeyUpd"})
+        if (std::strcmp(anweisung, name) == 0)
+            return true;
+    return false;
+}
