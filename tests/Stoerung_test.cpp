@@ -738,17 +738,18 @@ TEST_P(LaufStoerung, HeldRowEndsTheDeleteOfTheObjectsOldRecords)
     auto ungestoertAndere = TestLauf_Zeilen(andere);
     const std::string a2 =
         "SELECT NzaSa, to_char(NzaDtm, 'yyyymmdd'), NzaErf FROM Nrd590Nza WHERE NzaApk = 'A-2'";
+    const std::vector<std::string> a2Alt = {"4|20240101|ALT", "4|20240102|ALT", "4|20240103|ALT",
+                                            "5|20240101|ALT"};
+    const std::string halten = "SELECT * FROM Nrd590Nza WHERE NzaSa = 4 AND NzaApk = 'A-2' AND "
+                               "NzaDtm < '2024-01-03' FOR UPDATE";
 
     for (bool merkerModus : {false, true}) {
         SCOPED_TRACE(merkerModus ? "marker mode" : "range mode");
         Frisch();
         laden();
-        ASSERT_EQ(TestLauf_Zeilen(a2), (std::vector<std::string>{"4|20240101|ALT", "4|20240102|ALT",
-                                                                 "4|20240103|ALT", "5|20240101|ALT"}));
+        ASSERT_EQ(TestLauf_Zeilen(a2), a2Alt);
         lauf.umgebung.emplace_back("DB_SPERRZEIT", "1");
-        ASSERT_EQ(TestSperre_Halten(GetParam(), "SELECT * FROM Nrd590Nza WHERE NzaSa = 4 AND NzaApk = "
-                                                "'A-2' AND NzaDtm < '2024-01-03' FOR UPDATE"),
-                  "");
+        ASSERT_EQ(TestSperre_Halten(GetParam(), halten), "");
         Laufen(merkerModus ? kMerkerModus : kBereichA);
         TestSperre_Loesen();
         lauf.umgebung.pop_back();
@@ -757,8 +758,7 @@ TEST_P(LaufStoerung, HeldRowEndsTheDeleteOfTheObjectsOldRecords)
         if (merkerModus)
             erwartet.push_back("Lza_MerkerErmitteln | Merker bleibt stehen | -54");
         EXPECT_EQ(TestLauf_Meldungen(lauf), erwartet);
-        EXPECT_EQ(TestLauf_Zeilen(a2), (std::vector<std::string>{"4|20240101|ALT", "4|20240102|ALT",
-                                                                 "4|20240103|ALT", "5|20240101|ALT"}));
+        EXPECT_EQ(TestLauf_Zeilen(a2), a2Alt);
         EXPECT_EQ(TestLauf_Zeilen(andere), ungestoertAndere);
         if (merkerModus) {
             EXPECT_EQ(merker(), std::vector<std::string>{"P1|A-2|00010"});
