@@ -231,6 +231,54 @@ TEST_P(Korrektur, RerunAfterARunThatFailedAtAnyWrite)
     }
 }
 
+// Interruption records (kind 3) are deleted only while evaluation kind 5 is
+// on: a work place whose messages moved away while it was off keeps them
+// and nothing else. While kind 5 stays off, range mode passes such a work
+// place over, since its evaluation would change nothing of the run's own
+// and delete what another program keeps there; once kind 5 is on again,
+// range mode finds it by them, and the rerun leaves what a fresh
+// evaluation gives.
+TEST_P(Korrektur, InterruptionRecordsLeftBehindCountOnlyWhileKindFiveIsOn)
+{
+    auto art5 = [](int aak) {
+        sql("UPDATE Nrd591Nzp SET NzpAak = " + std::to_string(aak) + " WHERE NzpAkz = 5");
+    };
+    auto verlegen = [] {
+        sql("UPDATE Nrd560Mel SET KeyApl = 'P1' WHERE KeyApk = 'A-1' AND KeyApl = 'P2'");
+    };
+    Frisch();
+    werk();
+    verlegen();
+    Laufen(kBereich);
+    const auto frisch = TestLauf_Zeilen(TestLauf_NzaOhneDat);
+
+    Frisch();
+    werk();
+    Laufen(kBereich);
+    const std::string p2 = "SELECT DISTINCT NzaSa, NzaErf FROM Nrd590Nza WHERE NzaApl = 'P2'";
+    ASSERT_EQ(TestLauf_Zeilen(p2), (std::vector<std::string>{"3|Quivar", "4|Quivar", "5|Quivar"}));
+    verlegen();
+    art5(0);
+    Laufen(kBereich);
+    ASSERT_EQ(TestLauf_Zeilen(p2), std::vector<std::string>{"3|Quivar"});
+
+    // Kind 5 still off: a record of another program at P2 stays, and so
+    // does everything else.
+    TestLauf_AlterSatz(4, "P2", "A-1", "00010");
+    const auto vorher = TestLauf_Zeilen(TestLauf_NzaOhneDat);
+    TestLauf_LogLeeren(lauf);
+    Laufen(kBereich);
+    EXPECT_EQ(TestLauf_Zeilen(TestLauf_NzaOhneDat), vorher);
+    EXPECT_EQ(TestLauf_Meldungen(lauf), std::vector<std::string>{});
+
+    sql("DELETE FROM Nrd590Nza WHERE NzaErf = 'ALT'");
+    art5(1);
+    Laufen(kBereich);
+    EXPECT_EQ(TestLauf_Zeilen(TestLauf_NzaOhneDat), frisch);
+    for (const std::string& m : TestLauf_Meldungen(lauf))
+        EXPECT_EQ(m, "Nza_M_A_Loeschen | Nza_SA_Del (SA_C) | 1403");
+}
+
 LZA_BEIDE_BACKENDS(Korrektur);
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "sql/Sitzung.h"
 #include "sql/Status.h"
 #include "support/TestDb.h"
+#include "support/TestSperre.h"
 
 namespace {
 
@@ -604,6 +605,38 @@ TEST_P(SitzungTest, TextsCompareInByteOrderWithTrailingBlanks)
     EXPECT_EQ(TestDb_Abfrage("SELECT k FROM lza_probe ORDER BY k"),
               (std::vector<std::vector<std::string>>{{"B"}, {"_"}, {"a"}, {"a "}, {"b"}, {"\xc3\xa4"}}));
     EXPECT_EQ(TestDb_Wert("SELECT count(*) FROM lza_probe WHERE k = 'a'"), "1");
+}
+
+// A write that waited the lock bound in vain for another program fails with
+// -54. On SQLite that lock is the whole file's, so the session is shut out
+// for good: every later statement, a read too, fails at once with -54, also
+// once the other program has let go, when a statement that went to the
+// database again would succeed. On PostgreSQL the lock covers the other
+// program's rows, and the session goes on once they are free.
+TEST_P(SitzungTest, WriteThatWaitedInVainShutsOnlyAnSqliteSessionOut)
+{
+    const bool sqlite = GetParam() == Backend::SQLite;
+    ASSERT_EQ(TestDb_Sql("INSERT INTO lza_probe (k, i) VALUES ('a', 1)"), 0);
+    TestDbZugang z = TestDb_Zugang(GetParam());
+    ::setenv(sql::kSperrzeitVariable, "1", 1);
+    int32_t verbunden = sql::Verbinden(z.login, z.passwort, z.dienst);
+    ::unsetenv(sql::kSperrzeitVariable);
+    ASSERT_EQ(verbunden, 0);
+    ASSERT_EQ(TestSperre_Halten(GetParam(), "SELECT * FROM lza_probe FOR UPDATE"), "");
+    EXPECT_EQ(TestDb_Sql("UPDATE lza_probe SET i = 2 WHERE k = 'a'"), sql::kZeitueberschreitung);
+    TestSperre_Loesen();
+
+    EXPECT_EQ(Db_SitzungAmEnde(), sqlite);
+    const int32_t danach = sqlite ? sql::kZeitueberschreitung : 0;
+    EXPECT_EQ(TestDb_Sql("UPDATE lza_probe SET i = 3 WHERE k = 'a'"), danach);
+    EXPECT_EQ(TestDb_Sql("INSERT INTO lza_probe (k) VALUES ('b')"), danach);
+    EXPECT_EQ(TestDb_Sql("SELECT count(*) FROM lza_probe"), danach);
+
+    // A new session sees what the first one wrote.
+    ASSERT_EQ(sql::Verbinden(z.login, z.passwort, z.dienst), 0);
+    EXPECT_EQ(TestDb_Abfrage("SELECT k, i FROM lza_probe ORDER BY k"),
+              (sqlite ? std::vector<std::vector<std::string>>{{"a", "1"}}
+                      : std::vector<std::vector<std::string>>{{"a", "3"}, {"b", "NULL"}}));
 }
 
 LZA_BEIDE_BACKENDS(SitzungTest);

@@ -839,6 +839,87 @@ TEST_P(LaufStoerung, FullDiskEndsTheRunAtItsFirstWrite)
     }
 }
 
+// The delete of an object's old records goes row by row. A row that another
+// session holds past the bound ends it there, after one wait and with one
+// record: the rows behind it stay, and so does every other record of the
+// object, for a rerun to delete; the run evaluates the other objects as
+// ever. Here A-2 holds three old presence-period records, the first two
+// held. PostgreSQL: on SQLite a lock is the whole file's, which ends the run
+// (above).
+TEST_P(LaufStoerung, HeldRowEndsTheDeleteOfTheObjectsOldRecords)
+{
+    if (GetParam() != Backend::PostgreSQL)
+        GTEST_SKIP() << "on SQLite a lock is the whole file's and ends the run";
+    auto laden = [] {
+        dreiObjekte();
+        for (const char* dtm : {"20240101060000", "20240102060000", "20240103060000"})
+            TestLauf_AlterSatz(4, "P1", "A-2", "00010", dtm);
+    };
+    laden();
+    Laufen(kBereichA);
+    auto ungestoert = TestLauf_Zeilen(TestLauf_NzaOhneDat);
+    const std::string andere = std::string(TestLauf_NzaOhneDat) + " WHERE NzaApk <> 'A-2'";
+    auto ungestoertAndere = TestLauf_Zeilen(andere);
+    const std::string a2 =
+        "SELECT NzaSa, to_char(NzaDtm, 'yyyymmdd'), NzaErf FROM Nrd590Nza WHERE NzaApk = 'A-2'";
+    const std::vector<std::string> a2Alt = {"4|20240101|ALT", "4|20240102|ALT", "4|20240103|ALT",
+                                            "5|20240101|ALT"};
+    const std::string halten = "SELECT * FROM Nrd590Nza WHERE NzaSa = 4 AND NzaApk = 'A-2' AND "
+                               "NzaDtm < '2024-01-03' FOR UPDATE";
+
+    for (bool merkerModus : {false, true}) {
+        SCOPED_TRACE(merkerModus ? "marker mode" : "range mode");
+        Frisch();
+        laden();
+        ASSERT_EQ(TestLauf_Zeilen(a2), a2Alt);
+        lauf.umgebung.emplace_back("DB_SPERRZEIT", "1");
+        ASSERT_EQ(TestSperre_Halten(GetParam(), halten), "");
+        Laufen(merkerModus ? kMerkerModus : kBereichA);
+        TestSperre_Loesen();
+        lauf.umgebung.pop_back();
+
+        std::vector<std::string> erwartet = {"Nza_M_A_Loeschen | Nza_PKeyDel (SA_D) | -54"};
+        if (merkerModus)
+            erwartet.push_back("Lza_MerkerErmitteln | Merker bleibt stehen | -54");
+        EXPECT_EQ(TestLauf_Meldungen(lauf), erwartet);
+        EXPECT_EQ(TestLauf_Zeilen(a2), a2Alt);
+        EXPECT_EQ(TestLauf_Zeilen(andere), ungestoertAndere);
+        if (merkerModus) {
+            EXPECT_EQ(merker(), std::vector<std::string>{"P1|A-2|00010"});
+        }
+        wiederholen(merkerModus, ungestoert);
+    }
+}
+
+// Range mode's second list of work places is the first statement on the
+// evaluation records for an order operation without booking messages. A
+// failed open of it loses the work places that the operation's messages
+// left, so it is logged with its status, and the run goes on with the next
+// operation; a rerun with the cause gone clears them.
+TEST_P(LaufStoerung, FailedOpenOfTheSecondWorkPlaceListIsLogged)
+{
+    dreiObjekte();
+    Laufen(kBereichA);
+    ASSERT_EQ(objekte(5).size(), 3u);
+    ASSERT_EQ(TestDb_Sql("DELETE FROM Nrd560Mel"), 0);
+    const auto vorher = TestLauf_Zeilen(TestLauf_NzaOhneDat);
+    umbenennen("Nrd590Nza");
+    TestLauf_LogLeeren(lauf);
+
+    Laufen(kBereichA);
+    EXPECT_EQ(TestLauf_Meldungen(lauf),
+              std::vector<std::string>(3, "Nza_AplLst_Open | Fehler: Cursor Open | -942"));
+
+    for (auto it = aufraeumen.rbegin(); it != aufraeumen.rend(); ++it)
+        ASSERT_EQ(TestDb_Sql(*it), 0) << *it;
+    aufraeumen.clear();
+    EXPECT_EQ(TestLauf_Zeilen(TestLauf_NzaOhneDat), vorher);
+    TestLauf_LogLeeren(lauf);
+    Laufen(kBereichA);
+    EXPECT_EQ(TestLauf_Zeilen(TestLauf_NzaOhneDat), std::vector<std::string>{});
+    EXPECT_EQ(TestLauf_Meldungen(lauf), std::vector<std::string>{});
+}
+
 // An evaluation waits for the turn of its order operation at most the lock
 // bound: here the test's own session holds the turn of A-2. Without the turn
 // the object is not touched (its old record stays) and the failure is
