@@ -639,6 +639,57 @@ TEST_P(SitzungTest, WriteThatWaitedInVainShutsOnlyAnSqliteSessionOut)
                       : std::vector<std::vector<std::string>>{{"a", "3"}, {"b", "NULL"}}));
 }
 
+// On PostgreSQL a statement that waited the lock bound in vain for a lock of
+// another session on a whole table that it names (one that keeps out its
+// writes, or its reads as well), rather than on rows, shuts the session out
+// as an SQLite session is shut out of its file: every later statement fails
+// at once with -54, also once the lock is gone, and the session keeps the
+// name of the statement that met the end. A write inside an open
+// transaction is asked about once its failure is undone.
+TEST_P(SitzungTest, LockOfAWholeTableShutsAPostgresSessionOut)
+{
+    if (GetParam() != Backend::PostgreSQL)
+        GTEST_SKIP() << "an SQLite lock is the whole file's (above)";
+    const struct {
+        const char* sperre;
+        const char* anweisung;
+        bool inTransaktion;
+    } faelle[] = {
+        {"LOCK TABLE lza_probe IN EXCLUSIVE MODE", "UPDATE lza_probe SET i = 2 WHERE k = 'a'", false},
+        {"LOCK TABLE lza_probe IN ACCESS EXCLUSIVE MODE", "SELECT count(*) FROM lza_probe", false},
+        {"LOCK TABLE lza_probe IN SHARE MODE", "DELETE FROM lza_probe WHERE k = 'a'", true},
+    };
+    TestDbZugang z = TestDb_Zugang(GetParam());
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.sperre) + (f.inTransaktion ? ", in a transaction" : ""));
+        ASSERT_EQ(TestDb_Sql("DELETE FROM lza_probe") >= 0, true);
+        ASSERT_EQ(TestDb_Sql("INSERT INTO lza_probe (k, i) VALUES ('a', 1)"), 0);
+        ::setenv(sql::kSperrzeitVariable, "1", 1);
+        int32_t verbunden = sql::Verbinden(z.login, z.passwort, z.dienst);
+        ::unsetenv(sql::kSperrzeitVariable);
+        ASSERT_EQ(verbunden, 0);
+        sql::Sitzung* s = sql::Aktuell();
+        ASSERT_EQ(TestSperre_Halten(GetParam(), f.sperre), "");
+        const sql::Anweisung a{"Probe_Sperre", f.anweisung};
+        if (f.inTransaktion) {
+            ASSERT_EQ(s->sicherungspunkt("Probe_Davor"), 0);
+            EXPECT_EQ(s->schreiben(a, sql::Werte()), sql::kZeitueberschreitung);
+        } else {
+            EXPECT_EQ(s->ausfuehren(a, sql::Werte(), nullptr, nullptr), sql::kZeitueberschreitung);
+        }
+        TestSperre_Loesen();
+
+        EXPECT_TRUE(Db_SitzungAmEnde());
+        EXPECT_EQ(Db_EndeStatus(), sql::kZeitueberschreitung);
+        EXPECT_STREQ(Db_EndeAnweisung(), "Probe_Sperre");
+        EXPECT_EQ(TestDb_Sql("UPDATE lza_probe SET i = 3 WHERE k = 'a'"), sql::kZeitueberschreitung);
+        EXPECT_EQ(TestDb_Sql("SELECT count(*) FROM lza_probe"), sql::kZeitueberschreitung);
+        ASSERT_EQ(sql::Verbinden(z.login, z.passwort, z.dienst), 0);
+        EXPECT_EQ(TestDb_Abfrage("SELECT k, i FROM lza_probe"),
+                  (std::vector<std::vector<std::string>>{{"a", "1"}}));
+    }
+}
+
 LZA_BEIDE_BACKENDS(SitzungTest);
 
 // A file in rollback-journal mode, as files were made before the schema set

@@ -93,39 +93,6 @@ bool beginntMit(const char* text, const char* wort)
 
 void keineHinweise(void*, const char*) {}
 
-// The tables a statement names, as this system names them: "Nrd", three
-// digits and three letters, with the schema where the text gives one
-// ("NdSystem.Nrd133Bak"); each once, joined by ','.
-std::string tabellen(const char* text)
-{
-    auto buchstabe = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-    auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
-    auto namenszeichen = [&](char c) { return buchstabe(c) || ziffer(c) || c == '_'; };
-    std::string aus;
-    std::vector<std::string> gesehen;
-    for (const char* p = std::strstr(text, "Nrd"); p; p = std::strstr(p + 1, "Nrd")) {
-        if (p > text && namenszeichen(p[-1]))
-            continue;
-        if (!(ziffer(p[3]) && ziffer(p[4]) && ziffer(p[5]) && buchstabe(p[6]) && buchstabe(p[7]) &&
-              buchstabe(p[8]) && !namenszeichen(p[9])))
-            continue;
-        const char* anfang = p;
-        if (p - text >= 9 && std::strncmp(p - 9, "NdSystem.", 9) == 0)
-            anfang = p - 9;
-        std::string name(anfang, static_cast<std::size_t>(p + 9 - anfang));
-        bool schon = false;
-        for (const std::string& g : gesehen)
-            schon = schon || g == name;
-        if (schon)
-            continue;
-        gesehen.push_back(name);
-        if (!aus.empty())
-            aus.push_back(',');
-        aus += name;
-    }
-    return aus;
-}
-
 class PgSitzung final : public Sitzung {
 public:
     explicit PgSitzung(PGconn* c) : conn_(c) {}
@@ -142,7 +109,7 @@ protected:
         if (!offeneFrage_.empty() && PQtransactionStatus(conn_) != PQTRANS_INERROR) {
             std::string t = std::move(offeneFrage_);
             offeneFrage_.clear();
-            sperreNachsehen(t);
+            sperreNachsehen(t.c_str());
         }
         return st;
     }
@@ -218,11 +185,10 @@ protected:
         if (st == kZeitueberschreitung) {
             // Until the failed statement is undone its transaction takes no
             // other: the caller's rollback to its savepoint asks then (roh).
-            std::string t = tabellen(a.text);
             if (PQtransactionStatus(conn_) == PQTRANS_INERROR)
-                offeneFrage_ = std::move(t);
+                offeneFrage_ = a.text;
             else
-                sperreNachsehen(t);
+                sperreNachsehen(a.text);
         }
         return st;
     }
@@ -234,27 +200,26 @@ private:
     };
 
     // Ends the session's work when another session holds a lock on a whole
-    // table of these (joined by ',') that keeps out writes, and so reads as
-    // well when it is ACCESS EXCLUSIVE: a row lock keeps out no other
-    // object's statements, such a lock every later one on the table. Asked
-    // in a savepoint of its own inside a transaction, which its failure must
-    // not end.
-    void sperreNachsehen(const std::string& tabellen)
+    // table that the statement's text names, in a mode that keeps out writes
+    // (and reads as well when it is ACCESS EXCLUSIVE): a row lock keeps out
+    // no other object's statements, such a lock every later one on the
+    // table. Asked in a savepoint of its own inside a transaction, which its
+    // failure must not end.
+    void sperreNachsehen(const char* text)
     {
-        if (tabellen.empty())
-            return;
         bool inTransaktion = PQtransactionStatus(conn_) == PQTRANS_INTRANS;
         if (inTransaktion)
             roh("SAVEPOINT lza_sperre");
-        const char* werte[] = {tabellen.c_str()};
+        const char* werte[] = {text};
         PGresult* r = PQexecParams(
             conn_,
-            "SELECT count(*) FROM pg_catalog.pg_locks WHERE locktype = 'relation' AND granted "
-            "AND pid <> pg_catalog.pg_backend_pid() AND database = (SELECT oid FROM "
-            "pg_catalog.pg_database WHERE datname = pg_catalog.current_database()) AND relation IN "
-            "(SELECT pg_catalog.to_regclass(t) FROM pg_catalog.unnest(pg_catalog.string_to_array($1, "
-            "',')) t) AND mode IN ('ShareLock', 'ShareRowExclusiveLock', 'ExclusiveLock', "
-            "'AccessExclusiveLock')",
+            "SELECT count(*) FROM pg_catalog.pg_locks l JOIN pg_catalog.pg_class c ON c.oid = "
+            "l.relation WHERE l.locktype = 'relation' AND l.granted AND l.pid <> "
+            "pg_catalog.pg_backend_pid() AND l.database = (SELECT oid FROM pg_catalog.pg_database "
+            "WHERE datname = pg_catalog.current_database()) AND l.mode IN ('ShareLock', "
+            "'ShareRowExclusiveLock', 'ExclusiveLock', 'AccessExclusiveLock') AND c.relname ~ "
+            "'^[a-z_][a-z0-9_]*$' AND pg_catalog.pg_table_is_visible(c.oid) AND pg_catalog.lower($1) ~ ('(^|[^a-z0-9_$])' || c.relname || "
+            "'([^a-z0-9_$]|$)')",
             1, nullptr, werte, nullptr, nullptr, 0);
         bool ganz = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1 &&
                     std::strcmp(PQgetvalue(r, 0, 0), "0") != 0;
@@ -374,7 +339,7 @@ private:
 
     PGconn* conn_;
     Vorbereitete<Vorbereitet> cache_;
-    // The tables of a statement that waited in vain inside a transaction,
+    // The text of a statement that waited in vain inside a transaction,
     // until its failure is undone.
     std::string offeneFrage_;
 };
