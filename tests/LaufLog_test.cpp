@@ -8,9 +8,7 @@
 // and time are checked against the test's time and then blanked.
 #include <gtest/gtest.h>
 
-#include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -34,18 +32,6 @@ constexpr const char* kZeit = "HH:MM:SS";
 constexpr long kAndererBenutzer = 65534;
 
 const std::vector<std::string> kBereich = {"A-1", "00000", "A-1", "99999", "X"};
-
-// Whether a child of this process may become kAndererBenutzer.
-bool andererBenutzerMoeglich()
-{
-    pid_t kind = ::fork();
-    if (kind == 0)
-        ::_exit(::setgroups(0, nullptr) == 0 && ::setgid(kAndererBenutzer) == 0 && ::setuid(kAndererBenutzer) == 0
-                    ? 0
-                    : 1);
-    int status = 0;
-    return kind > 0 && ::waitpid(kind, &status, 0) == kind && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 // The line before the records on standard error, for the reason of errno e.
 std::string grund(int e)
@@ -149,8 +135,9 @@ TEST_P(LaufLog, MissingFolder)
 // A log left by a run as root (root:root, 0644) in an installation of
 // another user: that user's runs cannot write it, so their records go to
 // standard error and the log stays as it was. The test process, as root,
-// gives the installation to the other user and runs lza as that user; as
-// any other user it takes its own write permission from the log.
+// gives the installation to the other user and runs lza as that user, from a
+// copy in the installation; as any other user it takes its own write
+// permission from the log.
 TEST_P(LaufLog, LogOfAnotherUser)
 {
     const std::string satz = connectScheitert(true);
@@ -159,9 +146,6 @@ TEST_P(LaufLog, LogOfAnotherUser)
     ASSERT_EQ(ohneUhr(vorher), satz);
 
     if (::geteuid() == 0) {
-        if (!andererBenutzerMoeglich())
-            GTEST_SKIP() << "root here cannot start a process as user and group " << kAndererBenutzer
-                         << ", and root may write any file";
         auto geben = [](const fs::path& p) {
             ASSERT_EQ(::lchown(p.c_str(), kAndererBenutzer, kAndererBenutzer), 0) << p << ": " << std::strerror(errno);
         };
@@ -171,7 +155,9 @@ TEST_P(LaufLog, LogOfAnotherUser)
                 geben(eintrag.path());
         ASSERT_EQ(::chmod(lauf.wurzel.c_str(), 0755), 0);
         ASSERT_EQ(::chmod(logPfad().c_str(), 0644), 0);
-        lauf.benutzer = kAndererBenutzer;
+        const std::string warum = TestLauf_AlsBenutzer(lauf, kAndererBenutzer);
+        if (!warum.empty())
+            GTEST_SKIP() << warum << ", and root may write any file";
     } else {
         ASSERT_EQ(::chmod(logPfad().c_str(), 0444), 0);
     }
