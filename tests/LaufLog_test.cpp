@@ -233,7 +233,11 @@ TEST_P(LaufLog, RecordThatDoesNotFitLeavesNoPiece)
 // of the same run on the same data receives when it works. The run's work
 // is the same. On SQLite the log may also be a link to the run's own
 // database file, whose lock the run holds while it evaluates: it must
-// neither wait for itself nor write into the database.
+// neither wait for itself nor write into the database. A run started without
+// descriptor 2 opens /dev/null there first, so that no file or socket it
+// opens takes that descriptor and receives the records meant for standard
+// error: neither the session's socket to the server (PostgreSQL), nor a
+// database file (SQLite itself keeps none on descriptors 0 to 2).
 TEST_P(LaufLog, EveryRecordOfARun)
 {
     // Kind 5 is on and no object has interruption records yet: each
@@ -250,8 +254,11 @@ TEST_P(LaufLog, EveryRecordOfARun)
         const char* name;
         int fehler;
         bool nurSqlite;
+        bool ohneStandardfehler;
     };
-    for (const Fall& f : {Fall{"no folder Msg", ENOENT, false}, Fall{"a link to the database", ELOOP, true}}) {
+    for (const Fall& f : {Fall{"no folder Msg", ENOENT, false, false},
+                          Fall{"a link to the database", ELOOP, true, false},
+                          Fall{"no folder Msg, no descriptor 2", ENOENT, false, true}}) {
         if (f.nurSqlite && GetParam() != Backend::SQLite)
             continue;
         SCOPED_TRACE(f.name);
@@ -262,9 +269,11 @@ TEST_P(LaufLog, EveryRecordOfARun)
             fs::create_directory(lauf.arbeit + "/Msg");
             fs::create_symlink(TestDb_SqlitePfad(), logPfad());
         }
-        EXPECT_EQ(starten(argumente, 30), grund(f.fehler) + erwartet);
+        lauf.ohneStandardfehler = f.ohneStandardfehler;
+        EXPECT_EQ(starten(argumente, 30), f.ohneStandardfehler ? "" : grund(f.fehler) + erwartet);
+        lauf.ohneStandardfehler = false;
         EXPECT_EQ(TestLauf_Zeilen(TestLauf_NzaOhneDat), zeilen);
-        if (f.fehler == ELOOP) {
+        if (GetParam() == Backend::SQLite) {
             EXPECT_EQ(TestLauf_Datei(TestDb_SqlitePfad()).find("System-Date: "), std::string::npos);
             EXPECT_EQ(TestDb_Wert("PRAGMA integrity_check"), "ok");
         }

@@ -247,6 +247,7 @@ TestKind TestLauf_Starten(TestLauf& l, const std::vector<std::string>& argumente
     const char* fehler = k.fehlerDatei.c_str();
     const long benutzer = l.benutzer;
     const bool begrenzt = l.dateiGrenze >= 0;
+    const bool ohneFehler = l.ohneStandardfehler;
     const struct rlimit grenze = {static_cast<rlim_t>(l.dateiGrenze), static_cast<rlim_t>(l.dateiGrenze)};
     pid_t pid = ::fork();
     if (pid == 0) {
@@ -255,6 +256,8 @@ TestKind TestLauf_Starten(TestLauf& l, const std::vector<std::string>& argumente
         int f = ::open(fehler, O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (ein < 0 || a < 0 || f < 0 || ::dup2(ein, 0) < 0 || ::dup2(a, 1) < 0 || ::dup2(f, 2) < 0 ||
             ::chdir(arbeit) != 0)
+            ::_exit(126);
+        if (ohneFehler && ::close(2) != 0)
             ::_exit(126);
         // Limits are kept across execve. SIGXFSZ keeps its default, which
         // ends the process: lza must ignore it itself.

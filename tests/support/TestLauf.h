@@ -45,6 +45,9 @@ struct TestLauf {
     // with SIGXFSZ ignored, so that a write past it fails with EFBIG as a
     // write to a full file system fails (-1: no limit).
     long long dateiGrenze = -1;
+    // The child starts with descriptor 2 closed, as a caller may start it;
+    // what it writes to standard error is then lost (fehler stays "").
+    bool ohneStandardfehler = false;
     int laeufe = 0;  // numbers the files of the children's output
 };
 
