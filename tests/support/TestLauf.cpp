@@ -173,7 +173,8 @@ std::string TestLauf_AlsBenutzer(TestLauf& l, long benutzer, const std::string& 
     case 1:
         return "this process cannot start a process as " + wer;
     case 2:
-        return wer + " cannot start " + kopie.string() + " (the temporary folder lies out of its reach)";
+        return wer + " cannot start " + kopie.string() +
+               " (the temporary folder lies out of its reach, or on a file system mounted noexec)";
     default:
         return wer + " cannot enter " + arbeit;
     }
