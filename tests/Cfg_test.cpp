@@ -129,9 +129,15 @@ TEST_F(CfgTest, ReaderCases)
         std::string inhalt;
         const char* name;
         std::string erwartet;
+        std::string schluessel = "";  // the key looked up besides the name
     };
     const std::string a = Z("alpha");
     const std::string b = Z("bravo");
+    // A first line one longer than the reader keeps, its second ';' the
+    // character past the bound: kept whole, its key would be the 'k's; as
+    // kept, it has one ';' only, and so the key "".
+    const std::string kurz(CFG_ZEILE1_MAX - 2, 'k');
+    const std::string zuLang = "x;" + kurz + ";";
     const Fall faelle[] = {
         {"plain pair", "x;K1;\n1;LOGIN;" + a + "\n", "LOGIN", "alpha"},
         {"name not in file", "x;K1;\n1;LOGIN;" + a + "\n", "PASS", ""},
@@ -156,11 +162,16 @@ TEST_F(CfgTest, ReaderCases)
          "x;K1;" + std::string(300, 'x') + "\n1;OTHER;" + a + "\nx;K2;\n2;LOGIN;" + b + "\n", "LOGIN", "bravo"},
         {"long second line is cut", "x;K1;\n1;LOGIN;" + Z("abc") + std::string(500, '7') + "\n", "LOGIN",
          "abc"},
+        {"first line one past the bound has the empty key", zuLang + "\n5;OTHER;" + a + "\nx;K2;\n2;LOGIN;" + b + "\n",
+         "LOGIN", "alpha"},
+        {"first line one past the bound: nothing by the key cut off", zuLang + "\n5;OTHER;" + a + "\n", "none", "",
+         kurz},
     };
     int i = 0;
     for (const Fall& f : faelle) {
         std::string datei = Datei(f.inhalt, "fall" + std::to_string(i++) + ".ini");
-        EXPECT_EQ(Lesen(datei, f.name), f.erwartet) << f.was;
+        Cfg_WertLesen(f.schluessel.c_str(), f.name, 0, datei.c_str());
+        EXPECT_EQ(std::string(Cfg_Leser().Wert), f.erwartet) << f.was;
     }
 }
 

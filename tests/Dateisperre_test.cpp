@@ -8,18 +8,18 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
-#include <filesystem>
 #include <thread>
 
 #include "sql/Dateisperre.h"
+#include "support/TestOrdner.h"
 
 namespace {
 
 TEST(Dateisperre, WaitsWithinItsBoundOrUntilTheLockIsFree)
 {
-    std::string pfad = (std::filesystem::temp_directory_path() /
-                        ("lza-dateisperre-" + std::to_string(::getpid()))).string();
+    const std::string ordner = TestOrdner_Anlegen("lza-dateisperre");
+    ASSERT_NE(ordner, "");
+    const std::string pfad = ordner + "/sperre";
     int halter = ::open(pfad.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     int wartend = ::open(pfad.c_str(), O_RDWR | O_CLOEXEC);
     ASSERT_GE(halter, 0);
@@ -48,7 +48,6 @@ TEST(Dateisperre, WaitsWithinItsBoundOrUntilTheLockIsFree)
     EXPECT_EQ(sql::Datei_Sperren(-1, 100, 10), EBADF);
     ::close(wartend);
     ::close(halter);
-    std::remove(pfad.c_str());
 }
 
 }  // namespace

@@ -8,9 +8,7 @@
 // and time are checked against the test's time and then blanked.
 #include <gtest/gtest.h>
 
-#include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -34,18 +32,6 @@ constexpr const char* kZeit = "HH:MM:SS";
 constexpr long kAndererBenutzer = 65534;
 
 const std::vector<std::string> kBereich = {"A-1", "00000", "A-1", "99999", "X"};
-
-// Whether a child of this process may become kAndererBenutzer.
-bool andererBenutzerMoeglich()
-{
-    pid_t kind = ::fork();
-    if (kind == 0)
-        ::_exit(::setgroups(0, nullptr) == 0 && ::setgid(kAndererBenutzer) == 0 && ::setuid(kAndererBenutzer) == 0
-                    ? 0
-                    : 1);
-    int status = 0;
-    return kind > 0 && ::waitpid(kind, &status, 0) == kind && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 // The line before the records on standard error, for the reason of errno e.
 std::string grund(int e)
@@ -149,8 +135,9 @@ TEST_P(LaufLog, MissingFolder)
 // A log left by a run as root (root:root, 0644) in an installation of
 // another user: that user's runs cannot write it, so their records go to
 // standard error and the log stays as it was. The test process, as root,
-// gives the installation to the other user and runs lza as that user; as
-// any other user it takes its own write permission from the log.
+// gives the installation to the other user and runs lza as that user, from a
+// copy in the installation; as any other user it takes its own write
+// permission from the log.
 TEST_P(LaufLog, LogOfAnotherUser)
 {
     const std::string satz = connectScheitert(true);
@@ -159,9 +146,6 @@ TEST_P(LaufLog, LogOfAnotherUser)
     ASSERT_EQ(ohneUhr(vorher), satz);
 
     if (::geteuid() == 0) {
-        if (!andererBenutzerMoeglich())
-            GTEST_SKIP() << "root here cannot start a process as user and group " << kAndererBenutzer
-                         << ", and root may write any file";
         auto geben = [](const fs::path& p) {
             ASSERT_EQ(::lchown(p.c_str(), kAndererBenutzer, kAndererBenutzer), 0) << p << ": " << std::strerror(errno);
         };
@@ -171,7 +155,9 @@ TEST_P(LaufLog, LogOfAnotherUser)
                 geben(eintrag.path());
         ASSERT_EQ(::chmod(lauf.wurzel.c_str(), 0755), 0);
         ASSERT_EQ(::chmod(logPfad().c_str(), 0644), 0);
-        lauf.benutzer = kAndererBenutzer;
+        const std::string warum = TestLauf_AlsBenutzer(lauf, kAndererBenutzer);
+        if (!warum.empty())
+            GTEST_SKIP() << warum << ", and root may write any file";
     } else {
         ASSERT_EQ(::chmod(logPfad().c_str(), 0444), 0);
     }
@@ -247,7 +233,11 @@ TEST_P(LaufLog, RecordThatDoesNotFitLeavesNoPiece)
 // of the same run on the same data receives when it works. The run's work
 // is the same. On SQLite the log may also be a link to the run's own
 // database file, whose lock the run holds while it evaluates: it must
-// neither wait for itself nor write into the database.
+// neither wait for itself nor write into the database. A run started without
+// descriptor 2 opens /dev/null there first, so that no file or socket it
+// opens takes that descriptor and receives the records meant for standard
+// error: neither the session's socket to the server (PostgreSQL), nor a
+// database file (SQLite itself keeps none on descriptors 0 to 2).
 TEST_P(LaufLog, EveryRecordOfARun)
 {
     // Kind 5 is on and no object has interruption records yet: each
@@ -264,8 +254,11 @@ TEST_P(LaufLog, EveryRecordOfARun)
         const char* name;
         int fehler;
         bool nurSqlite;
+        bool ohneStandardfehler;
     };
-    for (const Fall& f : {Fall{"no folder Msg", ENOENT, false}, Fall{"a link to the database", ELOOP, true}}) {
+    for (const Fall& f : {Fall{"no folder Msg", ENOENT, false, false},
+                          Fall{"a link to the database", ELOOP, true, false},
+                          Fall{"no folder Msg, no descriptor 2", ENOENT, false, true}}) {
         if (f.nurSqlite && GetParam() != Backend::SQLite)
             continue;
         SCOPED_TRACE(f.name);
@@ -276,9 +269,11 @@ TEST_P(LaufLog, EveryRecordOfARun)
             fs::create_directory(lauf.arbeit + "/Msg");
             fs::create_symlink(TestDb_SqlitePfad(), logPfad());
         }
-        EXPECT_EQ(starten(argumente, 30), grund(f.fehler) + erwartet);
+        lauf.ohneStandardfehler = f.ohneStandardfehler;
+        EXPECT_EQ(starten(argumente, 30), f.ohneStandardfehler ? "" : grund(f.fehler) + erwartet);
+        lauf.ohneStandardfehler = false;
         EXPECT_EQ(TestLauf_Zeilen(TestLauf_NzaOhneDat), zeilen);
-        if (f.fehler == ELOOP) {
+        if (GetParam() == Backend::SQLite) {
             EXPECT_EQ(TestLauf_Datei(TestDb_SqlitePfad()).find("System-Date: "), std::string::npos);
             EXPECT_EQ(TestDb_Wert("PRAGMA integrity_check"), "ok");
         }

@@ -344,6 +344,9 @@ TEST_F(MsgTest, ReasonLineComesAgainWhenTheReasonChanges)
         {"a pipe as the log", [&] { leeren(); ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0); }, ESPIPE, true},
         {"a log that works", [&] { leeren(); }, 0, false},
         {"no folder again", [&] { fs::remove_all(ordner); }, ENOENT, true},
+        // The same reason as the last line, but a record reached the log since.
+        {"a log that works again", [&] { leeren(); }, 0, false},
+        {"no folder once more", [&] { fs::remove_all(ordner); }, ENOENT, true},
     };
     Schreiben(ziel, "target\r\n");
     Msg_Init(7, name.c_str());

@@ -1,16 +1,12 @@
 #include "support/TestAuswertung.h"
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "base/Msg.h"
 #include "sql/Text.h"
-
-namespace fs = std::filesystem;
+#include "support/TestOrdner.h"
 
 namespace {
 
@@ -25,11 +21,8 @@ std::string& logPfad()
 void TestLog_Neu()
 {
     static int n = 0;
-    static std::string ordner = [] {
-        std::string v = (fs::temp_directory_path() / "lza-log.XXXXXX").string();
-        char* p = ::mkdtemp(v.data());
-        return std::string(p ? p : v.c_str());
-    }();
+    static std::string ordner = TestOrdner_Anlegen("lza-log");
+    ASSERT_NE(ordner, "") << "cannot create the folder of the test logs";
     logPfad() = ordner + "/log" + std::to_string(++n) + ".txt";
     Msg_TestZuruecksetzen();
     Msg_Init(7, logPfad().c_str());

@@ -16,6 +16,7 @@
 #include "db/DbDb.h"
 #include "sql/Sitzung.h"
 #include "sql/Status.h"
+#include "support/TestOrdner.h"
 
 namespace fs = std::filesystem;
 
@@ -39,11 +40,7 @@ std::string lesen(const fs::path& p)
 
 fs::path ordner()
 {
-    static fs::path o = [] {
-        std::string vorlage = (fs::temp_directory_path() / "lza-test.XXXXXX").string();
-        char* p = ::mkdtemp(vorlage.data());
-        return fs::path(p ? p : vorlage);
-    }();
+    static fs::path o = TestOrdner_Anlegen("lza-test");
     return o;
 }
 
@@ -53,6 +50,8 @@ std::string sqliteFrisch()
 {
     static std::string vorlage;
     static int nummer = 0;
+    if (ordner().empty())
+        return "cannot create the folder of the SQLite test files under " + fs::temp_directory_path().string();
     if (vorlage.empty()) {
         fs::path p = ordner() / "vorlage.db";
         sqlite3* db = nullptr;

@@ -25,6 +25,7 @@
 #include "base/Cfg.h"
 #include "base/Cfg_Schreiben.h"
 #include "support/TestAuswertung.h"
+#include "support/TestOrdner.h"
 
 #ifndef LZA_BINARY_DIR
 #error "LZA_BINARY_DIR must name the folder that holds lza"
@@ -115,10 +116,9 @@ void sql(const std::string& text, std::initializer_list<TestWert> werte)
 
 std::string TestLauf_Anlegen(TestLauf& l)
 {
-    std::string vorlage = (fs::temp_directory_path() / "lza-lauf.XXXXXX").string();
-    if (!::mkdtemp(vorlage.data()))
+    l.wurzel = TestOrdner_Anlegen("lza-lauf");
+    if (l.wurzel.empty())
         return "mkdtemp failed: " + std::string(std::strerror(errno));
-    l.wurzel = vorlage;
     l.arbeit = l.wurzel + "/a/b/c/d";
     l.ini = l.wurzel + "/files/nardovine.ini";
     std::error_code f;
@@ -135,6 +135,49 @@ void TestLauf_Entfernen(TestLauf& l)
     std::error_code f;
     fs::remove_all(l.wurzel, f);
     l.wurzel.clear();
+}
+
+std::string TestLauf_AlsBenutzer(TestLauf& l, long benutzer, const std::string& programm)
+{
+    const fs::path ordner = fs::path(l.wurzel) / "bin";
+    const fs::path kopie = ordner / programm;
+    const auto offen = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                       fs::perms::others_read | fs::perms::others_exec;
+    std::error_code f;
+    fs::create_directories(ordner, f);
+    if (!f)
+        fs::copy_file(fs::path(LZA_BINARY_DIR) / programm, kopie, fs::copy_options::overwrite_existing, f);
+    if (!f)
+        fs::permissions(ordner, offen, f);
+    if (!f)
+        fs::permissions(kopie, offen, f);
+    if (f)
+        return "cannot copy " + programm + " into " + ordner.string() + ": " + f.message();
+
+    const std::string& arbeit = l.arbeit;
+    pid_t kind = ::fork();
+    if (kind == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(static_cast<gid_t>(benutzer)) != 0 ||
+            ::setuid(static_cast<uid_t>(benutzer)) != 0)
+            ::_exit(1);
+        ::_exit(::access(kopie.c_str(), X_OK) != 0 ? 2 : ::access(arbeit.c_str(), X_OK) != 0 ? 3 : 0);
+    }
+    int status = 0;
+    if (kind < 0 || ::waitpid(kind, &status, 0) != kind || !WIFEXITED(status))
+        return "cannot start a process to check user " + std::to_string(benutzer);
+    const std::string wer = "user and group " + std::to_string(benutzer);
+    switch (WEXITSTATUS(status)) {
+    case 0:
+        l.benutzer = benutzer;
+        return "";
+    case 1:
+        return "this process cannot start a process as " + wer;
+    case 2:
+        return wer + " cannot start " + kopie.string() +
+               " (the temporary folder lies out of its reach, or on a file system mounted noexec)";
+    default:
+        return wer + " cannot enter " + arbeit;
+    }
 }
 
 std::string TestLauf_KonfigurationSchreiben(TestLauf& l, const std::string& login,
@@ -178,7 +221,8 @@ TestKind TestLauf_Starten(TestLauf& l, const std::vector<std::string>& argumente
     k.ausDatei = l.wurzel + "/aus." + std::to_string(n);
     k.fehlerDatei = l.wurzel + "/fehler." + std::to_string(n);
 
-    std::vector<std::string> argTexte = {std::string(LZA_BINARY_DIR) + "/" + programm};
+    std::vector<std::string> argTexte = {l.benutzer >= 0 ? l.wurzel + "/bin/" + programm
+                                                         : std::string(LZA_BINARY_DIR) + "/" + programm};
     argTexte.insert(argTexte.end(), argumente.begin(), argumente.end());
     std::vector<char*> argv;
     for (std::string& a : argTexte)
@@ -204,6 +248,7 @@ TestKind TestLauf_Starten(TestLauf& l, const std::vector<std::string>& argumente
     const char* fehler = k.fehlerDatei.c_str();
     const long benutzer = l.benutzer;
     const bool begrenzt = l.dateiGrenze >= 0;
+    const bool ohneFehler = l.ohneStandardfehler;
     const struct rlimit grenze = {static_cast<rlim_t>(l.dateiGrenze), static_cast<rlim_t>(l.dateiGrenze)};
     pid_t pid = ::fork();
     if (pid == 0) {
@@ -212,6 +257,8 @@ TestKind TestLauf_Starten(TestLauf& l, const std::vector<std::string>& argumente
         int f = ::open(fehler, O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (ein < 0 || a < 0 || f < 0 || ::dup2(ein, 0) < 0 || ::dup2(a, 1) < 0 || ::dup2(f, 2) < 0 ||
             ::chdir(arbeit) != 0)
+            ::_exit(126);
+        if (ohneFehler && ::close(2) != 0)
             ::_exit(126);
         // Limits are kept across execve. SIGXFSZ keeps its default, which
         // ends the process: lza must ignore it itself.

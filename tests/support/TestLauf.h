@@ -38,12 +38,16 @@ struct TestLauf {
     // have been taken out.
     std::vector<std::pair<std::string, std::string>> umgebung;
     // The child runs as this user id, with the group id of the same number
-    // and no supplementary groups (-1: as the test process).
+    // and no supplementary groups (-1: as the test process); set through
+    // TestLauf_AlsBenutzer, which gives it a copy of the program to run.
     long benutzer = -1;
     // A limit on the size of every file the child writes (RLIMIT_FSIZE),
     // with SIGXFSZ ignored, so that a write past it fails with EFBIG as a
     // write to a full file system fails (-1: no limit).
     long long dateiGrenze = -1;
+    // The child starts with descriptor 2 closed, as a caller may start it;
+    // what it writes to standard error is then lost (fehler stays "").
+    bool ohneStandardfehler = false;
     int laeufe = 0;  // numbers the files of the children's output
 };
 
@@ -51,6 +55,15 @@ struct TestLauf {
 std::string TestLauf_Anlegen(TestLauf& l);
 // Removes the folder tree.
 void TestLauf_Entfernen(TestLauf& l);
+
+// Lets the children run as user `benutzer` (see TestLauf::benutzer), from a
+// copy of the program in the tree (ROOT/bin/), since the build folder may lie
+// where that user cannot reach it (a checkout in root's home folder, mode
+// 0700). Checks that the test process may become the user and that the user
+// can then start the copy and enter the working directory, so the tree must
+// be open to the user before. Returns "" when the children will run so, else
+// why they cannot (l.benutzer is left as it was).
+std::string TestLauf_AlsBenutzer(TestLauf& l, long benutzer, const std::string& programm = "lza");
 
 // Points the run at the current test database of backend b: links the SQLite
 // file or writes the service file, and writes the configuration file under
@@ -80,7 +93,8 @@ struct TestKind {
 };
 
 // Starts lza, or another program of the build folder (lza-demo), in the
-// working directory with the arguments (the program's name is added in front).
+// working directory with the arguments (the program's name is added in front);
+// as another user its copy in the tree.
 TestKind TestLauf_Starten(TestLauf& l, const std::vector<std::string>& argumente,
                           const std::string& programm = "lza");
 // Whether the child is still running (an ended child is not reaped).
