@@ -167,6 +167,9 @@ void Lza_M_A_AddErmitteln(MelSatz neu)
     // Like a full evaluation, the add mode writes the records and totals of
     // the order operation: not while another session evaluates it.
     Lza_AfoZug(neu, "Lza_M_A_AddErmitteln", hinzufuegen);
+    // No run mode around it tells the end of the session where the step
+    // that met it logs nothing.
+    Lza_EndeMelden("Lza_M_A_AddErmitteln");
 }
 
 int32_t Mlt_MAVon_Meldung(const char* zeitstempel, NzaSatz& objekt, int32_t& lfn)

@@ -294,13 +294,13 @@ int32_t Lza_AfoErmitteln(AppSatz app)
     std::vector<std::string> apls;
     int32_t st = mitMeldungen(job, apls, true);
     if (st < 0 || Db_SitzungAmEnde())
-        return st;
+        return st < 0 ? st : Db_EndeStatus();
     st = ohneMeldungen(job, apls);
     // Neither messages nor records at any work place: a total of the
     // operation may still be left by a run that failed.
     if (st == 0 && apls.empty() && !Db_SitzungAmEnde())
         Nza_M_A_LaufzeitGesamtErneuern(job);
-    return st;
+    return st < 0 ? st : Db_EndeStatus();
 }
 
 void Lza_MerkerErmitteln()

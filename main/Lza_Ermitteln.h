@@ -30,8 +30,9 @@ void Lza_BereichErmitteln();
 // place without such messages that still holds the program's records of
 // kind 3 (only while kind 5 is switched on, since only then does an
 // evaluation delete them), 4 or 5 of the operation; with neither, a total of
-// the operation that a failed run left is rebuilt. Returns the status of a
-// work-place list that failed, else of a close that failed, else 0.
+// the operation that a failed run left is rebuilt. Returns the negative
+// status of the error-row delete or of a work-place list that failed, else
+// the status with which the session's work ended, else 0.
 int32_t Lza_AfoErmitteln(AppSatz app);
 
 // Marker mode: every "LZA" marker; after its object, the operation's work

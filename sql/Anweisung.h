@@ -17,7 +17,10 @@ namespace sql {
 enum class Indikator { Mit, Ohne };
 
 struct Anweisung {
-    const char* name;  // the operation; a writer's savepoint is name + "_Sp"
+    // The operation, a string literal: the session keeps it as the name of
+    // the statement that met the end of its work. A writer's savepoint is
+    // name + "_Sp".
+    const char* name;
     const char* text;
     Indikator indikator = Indikator::Mit;
 };

@@ -72,15 +72,17 @@ void Sitzung::aussperren(int32_t st)
 
 void Sitzung::beginnt(const Anweisung& a)
 {
-    laufend_ = a.name ? a.name : "";
-    // A statement that the test's function runs on this session is not
-    // handed to it again.
+    const char* name = a.name ? a.name : "";
+    // The test's function acts through sessions of its own: a statement of
+    // this one would change its transaction's state under the statement
+    // about to run. It is not handed to the function again.
     static bool imTest = false;
     if (g_vorAnweisung && !imTest) {
         imTest = true;
-        g_vorAnweisung(laufend_);
+        g_vorAnweisung(name);
         imTest = false;
     }
+    laufend_ = name;
 }
 
 int32_t Sitzung::transaktionBeginnen(bool vorErstemPunkt)
@@ -99,7 +101,9 @@ int32_t Sitzung::ausfuehren(const Anweisung& a, const Werte& ein, Werte* zeilen,
     ++g_zaehler.anweisungen;
     if (!imSchreiben_)
         beginnt(a);
-    if (ende_ != 0)
+    // The turn of an order operation is given back while the session still
+    // reaches its database, so that it keeps no other session waiting.
+    if (ende_ != 0 && !(imEntsperren_ && verbunden()))
         return ergebnis(ende_);
     // A savepoint set right before the statement is the statement's own.
     bool nachPunkt = offen_ && gesichert_ && !punkte_.empty();

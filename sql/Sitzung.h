@@ -97,7 +97,13 @@ public:
     // database file, whatever the key). A lock is held until entsperren or
     // the end of the session; it outlives commits and rollbacks.
     int32_t sperren(int64_t schluessel) { return ergebnis(sperreNehmen(schluessel)); }
-    int32_t entsperren(int64_t schluessel) { return ergebnis(sperreGeben(schluessel)); }
+    int32_t entsperren(int64_t schluessel)
+    {
+        imEntsperren_ = true;
+        int32_t st = sperreGeben(schluessel);
+        imEntsperren_ = false;
+        return ergebnis(st);
+    }
 
 protected:
     // The backend saw that the statement running now (or the one whose
@@ -145,8 +151,9 @@ private:
     bool gesichert_ = false;        // a savepoint was set and nothing ran since
     bool vorErstemPunkt_ = false;   // the transaction wrote before its first savepoint
     std::vector<std::string> punkte_;
-    const char* laufend_ = "";  // the name of the statement running now
+    const char* laufend_ = "";  // the name of the statement running now (a literal)
     bool imSchreiben_ = false;  // schreiben runs its statement through ausfuehren
+    bool imEntsperren_ = false;
     int32_t ende_ = 0;
     std::string endeAnweisung_;
 };

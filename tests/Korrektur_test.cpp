@@ -168,6 +168,32 @@ TEST_P(Korrektur, ObjectWithoutMessagesRebuildsTheOperationsTotal)
     EXPECT_EQ(TestLauf_Meldungen(lauf), std::vector<std::string>{});
 }
 
+// An operation without booking messages and without records at any work
+// place, but with a total of its own: one that lza wrote is the leftover of a
+// run that failed after it cleared the operation's last work place, and
+// range mode deletes it (no work place holds a total to rebuild it from);
+// one that another program wrote stays.
+TEST_P(Korrektur, LeftoverTotalOfAnOperationWithoutBookings)
+{
+    for (const char* erf : {"Quivar", "ALT"}) {
+        SCOPED_TRACE(erf);
+        Frisch();
+        werk();
+        Laufen(kBereich);
+        sql("DELETE FROM Nrd560Mel WHERE KeyApk = 'A-1'");
+        sql("DELETE FROM Nrd590Nza WHERE NzaApk = 'A-1' AND NzaSa <> 8");
+        sql(std::string("UPDATE Nrd590Nza SET NzaErf = '") + erf + "' WHERE NzaApk = 'A-1'");
+        const std::string summe = "SELECT NzaSa, NzaErf FROM Nrd590Nza WHERE NzaApk = 'A-1'";
+        ASSERT_EQ(TestLauf_Zeilen(summe), std::vector<std::string>{std::string("8|") + erf});
+        TestLauf_LogLeeren(lauf);
+        Laufen(kBereich);
+        EXPECT_EQ(TestLauf_Zeilen(summe), (std::string(erf) == "ALT" ? std::vector<std::string>{"8|ALT"}
+                                                                      : std::vector<std::string>{}));
+        for (const std::string& m : TestLauf_Meldungen(lauf))
+            EXPECT_EQ(m, "Nza_M_A_Loeschen | Nza_SA_Del (SA_C) | 1403");
+    }
+}
+
 // Whatever step of a run after a correction failed, the next undisturbed run
 // leaves what today's bookings give. The bookings of operation A-1 are
 // deleted, and the run that clears its two work places ends at one of its

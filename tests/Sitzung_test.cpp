@@ -19,7 +19,10 @@
 
 namespace {
 
-class SitzungTest : public DbTest {};
+class SitzungTest : public DbTest {
+protected:
+    void TearDown() override { TestSperre_Loesen(); }
+};
 
 // TO_DATE and TO_CHAR read and write the same texts on both backends.
 TEST_P(SitzungTest, DateConversions)
@@ -645,23 +648,35 @@ TEST_P(SitzungTest, WriteThatWaitedInVainShutsOnlyAnSqliteSessionOut)
 // as an SQLite session is shut out of its file: every later statement fails
 // at once with -54, also once the lock is gone, and the session keeps the
 // name of the statement that met the end. A write inside an open
-// transaction is asked about once its failure is undone.
+// transaction is asked about once its failure is undone. A row lock does
+// not shut it out, whatever the same session holds on tables the statement
+// does not name: one whose name is part of another's, or its own temporary
+// table of the same name.
 TEST_P(SitzungTest, LockOfAWholeTableShutsAPostgresSessionOut)
 {
     if (GetParam() != Backend::PostgreSQL)
         GTEST_SKIP() << "an SQLite lock is the whole file's (above)";
+    const char* zeilen = "SELECT * FROM public.lza_probe FOR UPDATE; ";
+    const char* aendern = "UPDATE lza_probe SET i = 2 WHERE k = 'a'";
     const struct {
-        const char* sperre;
+        std::string sperre;
         const char* anweisung;
         bool inTransaktion;
+        bool ausgesperrt;
     } faelle[] = {
-        {"LOCK TABLE lza_probe IN EXCLUSIVE MODE", "UPDATE lza_probe SET i = 2 WHERE k = 'a'", false},
-        {"LOCK TABLE lza_probe IN ACCESS EXCLUSIVE MODE", "SELECT count(*) FROM lza_probe", false},
-        {"LOCK TABLE lza_probe IN SHARE MODE", "DELETE FROM lza_probe WHERE k = 'a'", true},
+        {"LOCK TABLE lza_probe IN EXCLUSIVE MODE", aendern, false, true},
+        {"LOCK TABLE lza_probe IN ACCESS EXCLUSIVE MODE", "SELECT count(*) FROM lza_probe", false, true},
+        {"LOCK TABLE lza_probe IN SHARE MODE", "DELETE FROM lza_probe WHERE k = 'a'", true, true},
+        {std::string(zeilen) + "LOCK TABLE probe IN ACCESS EXCLUSIVE MODE", aendern, false, false},
+        // Committed, so that its row in pg_class is seen by every session.
+        {"COMMIT; CREATE TEMPORARY TABLE lza_probe (k text); COMMIT; BEGIN; "
+         "LOCK TABLE pg_temp.lza_probe IN ACCESS EXCLUSIVE MODE; " + std::string(zeilen),
+         aendern, false, false},
     };
+    ASSERT_GE(TestDb_Sql("CREATE TABLE public.probe (k text)"), 0);
     TestDbZugang z = TestDb_Zugang(GetParam());
     for (const auto& f : faelle) {
-        SCOPED_TRACE(std::string(f.sperre) + (f.inTransaktion ? ", in a transaction" : ""));
+        SCOPED_TRACE(f.sperre + (f.inTransaktion ? ", in a transaction" : ""));
         ASSERT_EQ(TestDb_Sql("DELETE FROM lza_probe") >= 0, true);
         ASSERT_EQ(TestDb_Sql("INSERT INTO lza_probe (k, i) VALUES ('a', 1)"), 0);
         ::setenv(sql::kSperrzeitVariable, "1", 1);
@@ -669,6 +684,7 @@ TEST_P(SitzungTest, LockOfAWholeTableShutsAPostgresSessionOut)
         ::unsetenv(sql::kSperrzeitVariable);
         ASSERT_EQ(verbunden, 0);
         sql::Sitzung* s = sql::Aktuell();
+        ASSERT_EQ(Db_AfoSperren("A-1", "00010"), 0);
         ASSERT_EQ(TestSperre_Halten(GetParam(), f.sperre), "");
         const sql::Anweisung a{"Probe_Sperre", f.anweisung};
         if (f.inTransaktion) {
@@ -679,15 +695,25 @@ TEST_P(SitzungTest, LockOfAWholeTableShutsAPostgresSessionOut)
         }
         TestSperre_Loesen();
 
-        EXPECT_TRUE(Db_SitzungAmEnde());
-        EXPECT_EQ(Db_EndeStatus(), sql::kZeitueberschreitung);
-        EXPECT_STREQ(Db_EndeAnweisung(), "Probe_Sperre");
-        EXPECT_EQ(TestDb_Sql("UPDATE lza_probe SET i = 3 WHERE k = 'a'"), sql::kZeitueberschreitung);
-        EXPECT_EQ(TestDb_Sql("SELECT count(*) FROM lza_probe"), sql::kZeitueberschreitung);
+        EXPECT_EQ(Db_SitzungAmEnde(), f.ausgesperrt);
+        EXPECT_EQ(Db_EndeStatus(), f.ausgesperrt ? sql::kZeitueberschreitung : 0);
+        EXPECT_STREQ(Db_EndeAnweisung(), f.ausgesperrt ? "Probe_Sperre" : "");
+        // The turn of an operation is given back all the same: no other
+        // session is kept waiting for it.
+        EXPECT_EQ(Db_AfoFreigeben("A-1", "00010"), 0);
+        EXPECT_EQ(TestSperre_Halten(GetParam(), "DO $$ BEGIN IF EXISTS (SELECT 1 FROM pg_locks WHERE "
+                                                "locktype = 'advisory') THEN RAISE EXCEPTION "
+                                                "'turn held'; END IF; END $$"),
+                  "");
+        TestSperre_Loesen();
+        int32_t danach = f.ausgesperrt ? sql::kZeitueberschreitung : 0;
+        EXPECT_EQ(TestDb_Sql("UPDATE lza_probe SET i = 3 WHERE k = 'a'"), danach);
+        EXPECT_EQ(TestDb_Sql("SELECT count(*) FROM lza_probe"), danach);
         ASSERT_EQ(sql::Verbinden(z.login, z.passwort, z.dienst), 0);
         EXPECT_EQ(TestDb_Abfrage("SELECT k, i FROM lza_probe"),
-                  (std::vector<std::vector<std::string>>{{"a", "1"}}));
+                  (std::vector<std::vector<std::string>>{{"a", f.ausgesperrt ? "1" : "3"}}));
     }
+    EXPECT_GE(TestDb_Sql("DROP TABLE public.probe"), 0);
 }
 
 LZA_BEIDE_BACKENDS(SitzungTest);

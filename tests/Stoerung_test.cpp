@@ -1126,6 +1126,35 @@ TEST_P(LaufStoerung, SessionEndedAtAnyStepIsToldOnce)
     }
 }
 
+// The add mode, which no run mode calls, tells the end of its session itself
+// where the step that met it logs nothing: the session ends at the delete of
+// its time line, and the one record names that step.
+TEST_P(LaufStoerung, AddModeTellsTheEndOfItsSession)
+{
+    if (GetParam() != Backend::PostgreSQL)
+        GTEST_SKIP() << "the work table of an SQLite session is in memory: its deletes cannot fail";
+    dreiObjekte();
+    MelSatz neu{};
+    Text_Setzen(neu.KeyApl, "P1");
+    Text_Setzen(neu.KeyApk, "A-1");
+    Text_Setzen(neu.KeyApp, "00010");
+    // The last message of the working day as the new one.
+    Text_Setzen(neu.KeyDat, "20250107");
+    Text_Setzen(neu.KeyUhr, "100000");
+    Text_Setzen(neu.KeySek, "00");
+    bool beendet = false;
+    TestStoerung_Ausfuehren(
+        GetParam(), [&neu] { Lza_M_A_AddErmitteln(neu); },
+        [&](const char* name) {
+            if (!beendet && std::strcmp(name, "Mlt_PKeyDel") == 0) {
+                beendet = true;
+                EXPECT_EQ(TestStoerung_SitzungBeenden(GetParam()), "");
+            }
+        });
+    ASSERT_TRUE(beendet);
+    EXPECT_EQ(TestLog_Meldungen(), std::vector<std::string>{"Lza_M_A_AddErmitteln | Mlt_PKeyDel | -3113"});
+}
+
 LZA_BEIDE_BACKENDS(LaufStoerung);
 
 // SQLite would store any text in a date column. The schema lets through only

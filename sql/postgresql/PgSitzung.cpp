@@ -109,7 +109,7 @@ protected:
         if (!offeneFrage_.empty() && PQtransactionStatus(conn_) != PQTRANS_INERROR) {
             std::string t = std::move(offeneFrage_);
             offeneFrage_.clear();
-            sperreNachsehen(t.c_str());
+            sperreNachsehen(t.c_str(), offeneLesend_);
         }
         return st;
     }
@@ -185,10 +185,11 @@ protected:
         if (st == kZeitueberschreitung) {
             // Until the failed statement is undone its transaction takes no
             // other: the caller's rollback to its savepoint asks then (roh).
+            offeneLesend_ = !schreibt(a);
             if (PQtransactionStatus(conn_) == PQTRANS_INERROR)
                 offeneFrage_ = a.text;
             else
-                sperreNachsehen(a.text);
+                sperreNachsehen(a.text, offeneLesend_);
         }
         return st;
     }
@@ -199,28 +200,31 @@ private:
         int anzahl;
     };
 
-    // Ends the session's work when another session holds a lock on a whole
-    // table that the statement's text names, in a mode that keeps out writes
-    // (and reads as well when it is ACCESS EXCLUSIVE): a row lock keeps out
-    // no other object's statements, such a lock every later one on the
-    // table. Asked in a savepoint of its own inside a transaction, which its
-    // failure must not end.
-    void sperreNachsehen(const char* text)
+    // Ends the session's work when another session (or a prepared
+    // transaction, which has none) holds a lock on a whole table that the
+    // statement's text names, in a mode that keeps out the statement: for a
+    // write any that keeps out writes, for a read ACCESS EXCLUSIVE, the one
+    // a plain read waits for. A row lock keeps out no other object's
+    // statements, such a lock every later one on the table. Asked in a
+    // savepoint of its own inside a transaction, which its failure must not
+    // end.
+    void sperreNachsehen(const char* text, bool lesend)
     {
         bool inTransaktion = PQtransactionStatus(conn_) == PQTRANS_INTRANS;
         if (inTransaktion)
             roh("SAVEPOINT lza_sperre");
-        const char* werte[] = {text};
+        const char* werte[] = {text, lesend ? "t" : "f"};
         PGresult* r = PQexecParams(
             conn_,
             "SELECT count(*) FROM pg_catalog.pg_locks l JOIN pg_catalog.pg_class c ON c.oid = "
-            "l.relation WHERE l.locktype = 'relation' AND l.granted AND l.pid <> "
+            "l.relation WHERE l.locktype = 'relation' AND l.granted AND l.pid IS DISTINCT FROM "
             "pg_catalog.pg_backend_pid() AND l.database = (SELECT oid FROM pg_catalog.pg_database "
-            "WHERE datname = pg_catalog.current_database()) AND l.mode IN ('ShareLock', "
-            "'ShareRowExclusiveLock', 'ExclusiveLock', 'AccessExclusiveLock') AND c.relname ~ "
-            "'^[a-z_][a-z0-9_]*$' AND pg_catalog.pg_table_is_visible(c.oid) AND pg_catalog.lower($1) ~ ('(^|[^a-z0-9_$])' || c.relname || "
-            "'([^a-z0-9_$]|$)')",
-            1, nullptr, werte, nullptr, nullptr, 0);
+            "WHERE datname = pg_catalog.current_database()) AND (l.mode = 'AccessExclusiveLock' OR "
+            "(NOT $2::boolean AND l.mode IN ('ShareLock', 'ShareRowExclusiveLock', "
+            "'ExclusiveLock'))) AND c.relname ~ '^[a-z_][a-z0-9_]*$' AND "
+            "pg_catalog.pg_table_is_visible(c.oid) AND pg_catalog.lower($1) ~ ('(^|[^a-z0-9_$])' "
+            "|| c.relname || '([^a-z0-9_$]|$)')",
+            2, nullptr, werte, nullptr, nullptr, 0);
         bool ganz = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1 &&
                     std::strcmp(PQgetvalue(r, 0, 0), "0") != 0;
         PQclear(r);
@@ -342,6 +346,7 @@ private:
     // The text of a statement that waited in vain inside a transaction,
     // until its failure is undone.
     std::string offeneFrage_;
+    bool offeneLesend_ = false;
 };
 
 int32_t verbindungsfehler(PGconn* c)

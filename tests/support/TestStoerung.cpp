@@ -21,8 +21,8 @@ void verbinden(Backend b)
 
 }  // namespace
 
-void TestStoerung_Laufen(Backend b, const std::vector<std::string>& argumente,
-                         std::function<void(const char* anweisung)> vorher)
+void TestStoerung_Ausfuehren(Backend b, const std::function<void()>& arbeit,
+                             std::function<void(const char* anweisung)> vorher)
 {
     ::setenv(sql::kSperrzeitVariable, "1", 1);
     verbinden(b);
@@ -30,13 +30,20 @@ void TestStoerung_Laufen(Backend b, const std::vector<std::string>& argumente,
     if (b == Backend::PostgreSQL)
         g_pid = std::stoi(TestDb_Wert("SELECT pg_backend_pid()"));
     TestLog_Neu();
+    sql::Sitzung_VorAnweisung(std::move(vorher));
+    arbeit();
+    sql::Sitzung_VorAnweisung({});
+    verbinden(b);
+}
+
+void TestStoerung_Laufen(Backend b, const std::vector<std::string>& argumente,
+                         std::function<void(const char* anweisung)> vorher)
+{
     std::vector<const char*> argv{"lza"};
     for (const std::string& a : argumente)
         argv.push_back(a.c_str());
-    sql::Sitzung_VorAnweisung(std::move(vorher));
-    Lza_Verarbeiten(static_cast<int>(argv.size()), argv.data());
-    sql::Sitzung_VorAnweisung({});
-    verbinden(b);
+    TestStoerung_Ausfuehren(
+        b, [&argv] { Lza_Verarbeiten(static_cast<int>(argv.size()), argv.data()); }, std::move(vorher));
 }
 
 std::string TestStoerung_SitzungBeenden(Backend b)

@@ -21,6 +21,9 @@
 // before the run, and with the default bound after it.
 void TestStoerung_Laufen(Backend b, const std::vector<std::string>& argumente,
                          std::function<void(const char* anweisung)> vorher);
+// The same around any work of the program (the add mode, say).
+void TestStoerung_Ausfuehren(Backend b, const std::function<void()>& arbeit,
+                             std::function<void(const char* anweisung)> vorher);
 
 // Makes the database end the session of the run at the step that is about to
 // run: on PostgreSQL its server process is terminated. An SQLite session
