@@ -84,6 +84,20 @@ void dreiObjekte()
     }
 }
 
+// The job of operation A-1 at work place apl, with the last message of A-1's
+// working day as the new one of the add mode.
+MelSatz neueMeldungA1(const char* apl)
+{
+    MelSatz job{};
+    Text_Setzen(job.KeyApl, apl);
+    Text_Setzen(job.KeyApk, "A-1");
+    Text_Setzen(job.KeyApp, "00010");
+    Text_Setzen(job.KeyDat, "20250107");
+    Text_Setzen(job.KeyUhr, "100000");
+    Text_Setzen(job.KeySek, "00");
+    return job;
+}
+
 class LaufStoerung : public LaufTest {
 protected:
     void TearDown() override
@@ -969,19 +983,11 @@ TEST_P(LaufStoerung, TurnIsFreeAfterEveryEvaluation)
             umbenennen(f.tabelle);
         }
         TestLog_Neu();
-        MelSatz job{};
-        Text_Setzen(job.KeyApl, f.apl);
-        Text_Setzen(job.KeyApk, "A-1");
-        Text_Setzen(job.KeyApp, "00010");
-        if (f.addModus) {
-            // The last message of the working day as the new one.
-            Text_Setzen(job.KeyDat, "20250107");
-            Text_Setzen(job.KeyUhr, "100000");
-            Text_Setzen(job.KeySek, "00");
+        MelSatz job = neueMeldungA1(f.apl);
+        if (f.addModus)
             Lza_M_A_AddErmitteln(job);
-        } else {
+        else
             Lza_M_A_Ermitteln(job);
-        }
         EXPECT_EQ(TestLog_Meldungen().empty(), !f.tabelle);
         for (auto it = aufraeumen.rbegin(); it != aufraeumen.rend(); ++it)
             ASSERT_EQ(TestDb_Sql(*it), 0) << *it;
@@ -1134,14 +1140,7 @@ TEST_P(LaufStoerung, AddModeTellsTheEndOfItsSession)
     if (GetParam() != Backend::PostgreSQL)
         GTEST_SKIP() << "the work table of an SQLite session is in memory: its deletes cannot fail";
     dreiObjekte();
-    MelSatz neu{};
-    Text_Setzen(neu.KeyApl, "P1");
-    Text_Setzen(neu.KeyApk, "A-1");
-    Text_Setzen(neu.KeyApp, "00010");
-    // The last message of the working day as the new one.
-    Text_Setzen(neu.KeyDat, "20250107");
-    Text_Setzen(neu.KeyUhr, "100000");
-    Text_Setzen(neu.KeySek, "00");
+    MelSatz neu = neueMeldungA1("P1");
     bool beendet = false;
     TestStoerung_Ausfuehren(
         GetParam(), [&neu] { Lza_M_A_AddErmitteln(neu); },
