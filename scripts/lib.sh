@@ -24,7 +24,7 @@ lza_pakete() {
 
 # The build folder of the scripts: $LZA_BAU, by default build/. A folder that
 # is configured already is reused as it stands, whatever generator and build
-# type it was made with (the README's plain cmake commands included); a new
+# type it was made with (plain cmake commands of a developer included); a new
 # one is made with Ninja and RelWithDebInfo.
 LZA_BAU=${LZA_BAU:-build}
 
