@@ -600,7 +600,7 @@ void keineArbeitszeilen()
 {
     auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (anzahl("SELECT count(*) FROM pg_stat_activity WHERE application_name = 'lza' AND "
-                  "pid <> pg_backend_pid()") > 0 &&
+                  "datname = current_database() AND pid <> pg_backend_pid()") > 0 &&
            std::chrono::steady_clock::now() < ende)
         ;
     EXPECT_EQ(anzahl("SELECT count(*) FROM pg_class c JOIN pg_namespace n ON n.oid = "

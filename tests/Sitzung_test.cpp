@@ -701,8 +701,12 @@ TEST_P(SitzungTest, LockOfAWholeTableShutsAPostgresSessionOut)
         // The turn of an operation is given back all the same: no other
         // session is kept waiting for it.
         EXPECT_EQ(Db_AfoFreigeben("A-1", "00010"), 0);
+        // Of this database only: the suite's other run works beside it on the
+        // same server.
         EXPECT_EQ(TestSperre_Halten(GetParam(), "DO $$ BEGIN IF EXISTS (SELECT 1 FROM pg_locks WHERE "
-                                                "locktype = 'advisory') THEN RAISE EXCEPTION "
+                                                "locktype = 'advisory' AND database = (SELECT oid "
+                                                "FROM pg_database WHERE datname = "
+                                                "current_database())) THEN RAISE EXCEPTION "
                                                 "'turn held'; END IF; END $$"),
                   "");
         TestSperre_Loesen();
