@@ -18,6 +18,15 @@ std::string pgAusfuehren(const std::string& text)
     return fehler;
 }
 
+// A connection of its own to the test database (check PQstatus).
+PGconn* pgVerbinden()
+{
+    TestDbZugang z = TestDb_Zugang(Backend::PostgreSQL);
+    const char* k[] = {"dbname", "user", "password", nullptr};
+    const char* v[] = {z.dienst.c_str(), z.login.c_str(), z.passwort.c_str(), nullptr};
+    return PQconnectdbParams(k, v, 1);
+}
+
 }  // namespace
 
 std::string TestSperre_Halten(Backend b, const std::string& pgSql)
@@ -35,10 +44,7 @@ std::string TestSperre_Halten(Backend b, const std::string& pgSql)
         }
         return "";
     }
-    TestDbZugang z = TestDb_Zugang(b);
-    const char* k[] = {"dbname", "user", "password", nullptr};
-    const char* v[] = {z.dienst.c_str(), z.login.c_str(), z.passwort.c_str(), nullptr};
-    g_pg = PQconnectdbParams(k, v, 1);
+    g_pg = pgVerbinden();
     if (PQstatus(g_pg) != CONNECTION_OK)
         return PQerrorMessage(g_pg);
     std::string f = pgAusfuehren("SET search_path TO public, ndsystem; BEGIN");
@@ -60,10 +66,7 @@ void TestSperre_Loesen()
 
 std::string TestSperre_SitzungBeenden(int pid)
 {
-    TestDbZugang z = TestDb_Zugang(Backend::PostgreSQL);
-    const char* k[] = {"dbname", "user", "password", nullptr};
-    const char* v[] = {z.dienst.c_str(), z.login.c_str(), z.passwort.c_str(), nullptr};
-    PGconn* c = PQconnectdbParams(k, v, 1);
+    PGconn* c = pgVerbinden();
     std::string fehler;
     if (PQstatus(c) != CONNECTION_OK) {
         fehler = PQerrorMessage(c);
