@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "db/DbDb.h"
+#include "evaluation/Nzm.h"
 #include "main/Lza_Ermitteln.h"
 #include "sql/Sitzung.h"
 #include "support/TestAuswertung.h"
@@ -30,9 +31,16 @@ void TestStoerung_Ausfuehren(Backend b, const std::function<void()>& arbeit,
     if (b == Backend::PostgreSQL)
         g_pid = std::stoi(TestDb_Wert("SELECT pg_backend_pid()"));
     TestLog_Neu();
+    // The run loads the switch table, which later tests of the process must
+    // find as they left it.
+    int32_t aktiv[7], mrk[7];
+    std::memcpy(aktiv, Nzm_ArtAktiv, sizeof aktiv);
+    std::memcpy(mrk, Nzm_ArtMrk, sizeof mrk);
     sql::Sitzung_VorAnweisung(std::move(vorher));
     arbeit();
     sql::Sitzung_VorAnweisung({});
+    std::memcpy(Nzm_ArtAktiv, aktiv, sizeof aktiv);
+    std::memcpy(Nzm_ArtMrk, mrk, sizeof mrk);
     verbinden(b);
 }
 
