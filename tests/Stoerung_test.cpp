@@ -105,10 +105,22 @@ protected:
         TestSperre_Loesen();
         // PostgreSQL keeps its schema from test to test: undo what a case did
         // to it.
-        for (auto it = aufraeumen.rbegin(); it != aufraeumen.rend(); ++it)
-            EXPECT_EQ(TestDb_Sql(*it), 0) << *it;
-        aufraeumen.clear();
+        zuruecknehmen();
         LaufTest::TearDown();
+    }
+
+    // Undoes the changes of sqlMitAufraeumen, the last first. Returns whether
+    // every one was undone.
+    bool zuruecknehmen()
+    {
+        bool gut = true;
+        for (auto it = aufraeumen.rbegin(); it != aufraeumen.rend(); ++it) {
+            int32_t st = TestDb_Sql(*it);
+            EXPECT_EQ(st, 0) << *it;
+            gut = gut && st == 0;
+        }
+        aufraeumen.clear();
+        return gut;
     }
 
     void sqlMitAufraeumen(const std::string& tun, const std::string& zurueck)
@@ -219,9 +231,7 @@ TEST_P(LaufStoerung, FailedCursorOpensAreLogged)
         ASSERT_EQ(m.size(), f.meldungen.size()) << ::testing::PrintToString(m);
         for (std::size_t i = 0; i < m.size(); ++i)
             EXPECT_EQ(m[i].rfind(f.meldungen[i], 0), 0u) << m[i];
-        for (auto it = aufraeumen.rbegin(); it != aufraeumen.rend(); ++it)
-            ASSERT_EQ(TestDb_Sql(*it), 0) << *it;
-        aufraeumen.clear();
+        ASSERT_TRUE(zuruecknehmen());
         EXPECT_EQ(TestLauf_Zeilen("SELECT NzaApl, NzaApk, NzaApp FROM Nrd590Nza WHERE NzaSa = 5 AND "
                                   "NzaErf = 'Quivar'"),
                   f.neu);
@@ -373,9 +383,7 @@ TEST_P(LaufStoerung, OrderHeaderThatCannotBeReadLeavesOnlyThePartNumberOut)
             f.tun();
 
             Laufen(merkerModus ? kMerkerModus : kBereichA);
-            for (auto it = aufraeumen.rbegin(); it != aufraeumen.rend(); ++it)
-                ASSERT_EQ(TestDb_Sql(*it), 0) << *it;
-            aufraeumen.clear();
+            ASSERT_TRUE(zuruecknehmen());
 
             const std::string code = " | Apk_PKeyReadk | " + std::to_string(f.code);
             std::vector<std::string> erwartet = {"Nza_ArbeitsGangSatz" + code,
@@ -501,9 +509,7 @@ TEST_P(LaufStoerung, StoredValueItsFieldCannotTakeEndsTheObjectsEvaluation)
             EXPECT_EQ(merker(), f.nurA2 ? nurA2 : alle);
         }
 
-        for (auto it = aufraeumen.rbegin(); it != aufraeumen.rend(); ++it)
-            ASSERT_EQ(TestDb_Sql(*it), 0) << *it;
-        aufraeumen.clear();
+        ASSERT_TRUE(zuruecknehmen());
         wiederholen(f.merkerModus, ungestoert);
     }
 }
@@ -540,9 +546,7 @@ TEST_P(LaufStoerung, MarkerOfAFailedEvaluationStays)
     EXPECT_EQ(m.back().rfind("Lza_MerkerErmitteln | Merker bleibt stehen | -", 0), 0u)
         << m.back();
 
-    for (auto it = aufraeumen.rbegin(); it != aufraeumen.rend(); ++it)
-        ASSERT_EQ(TestDb_Sql(*it), 0) << *it;
-    aufraeumen.clear();
+    ASSERT_TRUE(zuruecknehmen());
     TestLauf_LogLeeren(lauf);
     Laufen(kMerkerModus);
     EXPECT_EQ(merker(), std::vector<std::string>{});
@@ -838,9 +842,7 @@ TEST_P(LaufStoerung, FullDiskEndsTheRunAtItsFirstWrite)
                              "DROP TRIGGER lza_voll");
         }
         Laufen(merkerModus ? kMerkerModus : kBereichA);
-        for (auto it = aufraeumen.rbegin(); it != aufraeumen.rend(); ++it)
-            ASSERT_EQ(TestDb_Sql(*it), 0) << *it;
-        aufraeumen.clear();
+        ASSERT_TRUE(zuruecknehmen());
 
         EXPECT_EQ(TestLauf_Meldungen(lauf),
                   std::vector<std::string>{"Nza_ArbeitsGangSatz() | Nza_PKeyIns | -1653"});
@@ -924,9 +926,7 @@ TEST_P(LaufStoerung, FailedOpenOfTheSecondWorkPlaceListIsLogged)
     EXPECT_EQ(TestLauf_Meldungen(lauf),
               std::vector<std::string>(3, "Nza_AplLst_Open | Fehler: Cursor Open | -942"));
 
-    for (auto it = aufraeumen.rbegin(); it != aufraeumen.rend(); ++it)
-        ASSERT_EQ(TestDb_Sql(*it), 0) << *it;
-    aufraeumen.clear();
+    ASSERT_TRUE(zuruecknehmen());
     EXPECT_EQ(TestLauf_Zeilen(TestLauf_NzaOhneDat), vorher);
     TestLauf_LogLeeren(lauf);
     Laufen(kBereichA);
@@ -989,9 +989,7 @@ TEST_P(LaufStoerung, TurnIsFreeAfterEveryEvaluation)
         else
             Lza_M_A_Ermitteln(job);
         EXPECT_EQ(TestLog_Meldungen().empty(), !f.tabelle);
-        for (auto it = aufraeumen.rbegin(); it != aufraeumen.rend(); ++it)
-            ASSERT_EQ(TestDb_Sql(*it), 0) << *it;
-        aufraeumen.clear();
+        ASSERT_TRUE(zuruecknehmen());
 
         lauf.umgebung.emplace_back("DB_SPERRZEIT", "1");
         Laufen({"A-1", "00010", "A-1", "00010", "X"});
