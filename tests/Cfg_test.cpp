@@ -66,9 +66,9 @@ protected:
         return p.string();
     }
 
-    std::string Lesen(const std::string& datei, const char* name)
+    std::string Lesen(const std::string& datei, const char* name, const char* schluessel = "")
     {
-        Cfg_WertLesen("", name, 0, datei.c_str());
+        Cfg_WertLesen(schluessel, name, 0, datei.c_str());
         return Cfg_Leser().Wert;
     }
 
@@ -170,8 +170,7 @@ TEST_F(CfgTest, ReaderCases)
     int i = 0;
     for (const Fall& f : faelle) {
         std::string datei = Datei(f.inhalt, "fall" + std::to_string(i++) + ".ini");
-        Cfg_WertLesen(f.schluessel.c_str(), f.name, 0, datei.c_str());
-        EXPECT_EQ(std::string(Cfg_Leser().Wert), f.erwartet) << f.was;
+        EXPECT_EQ(Lesen(datei, f.name, f.schluessel.c_str()), f.erwartet) << f.was;
     }
 }
 
