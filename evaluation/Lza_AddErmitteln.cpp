@@ -17,10 +17,11 @@
 //   - The kind-5 total of the object and the kind-8 total of the order
 //     operation are found by kind, work place, order, operation and person,
 //     whatever their begin; each of the 18 durations of the stretch is added
-//     in whole seconds, the end becomes the stretch's, and everything else
-//     stays as stored. Without a stored total the stretch's object record is
-//     written as the total. The kind-8 total does not ask whether the order
-//     operation exists.
+//     in whole seconds, the span grows to cover the stretch (the earlier
+//     begin, the later end: a late booking can lie before what is stored),
+//     and everything else stays as stored. Without a stored total the
+//     stretch's object record is written as the total. The kind-8 total does
+//     not ask whether the order operation exists.
 //
 // The log records of the two totals name the failed operation with "()" as
 // their function and the routine as their text, the other way round from the
@@ -39,6 +40,7 @@
 #include "evaluation/Mlt_Auswerten.h"
 #include "evaluation/Mlt_Zeitlinie.h"
 #include "evaluation/Nza_Dauer.h"
+#include "evaluation/Nza_Spanne.h"
 #include "sql/Status.h"
 #include "sql/Text.h"
 
@@ -93,9 +95,13 @@ void summeAddieren(NzaSatz n, const Summe& s)
     }
     for (double NzaSatz::*spalte : kNzaDauer)
         r.*spalte = Dauer_Addieren(r.*spalte, n.*spalte);
-    Text_Setzen(r.NzaEdtDat, n.NzaEdtDat);
-    Text_Setzen(r.NzaEdtUhr, n.NzaEdtUhr);
-    int32_t upd = Nza_PKeyUpd(r);
+    // The stretch may lie before, inside or after what the total spans: the
+    // total spans both. A begin that moves moves the row's key with it.
+    char altDat[9], altUhr[7];
+    Text_Setzen(altDat, r.NzaDtmDat);
+    Text_Setzen(altUhr, r.NzaDtmUhr);
+    Nza_SpanneErweitern(r, n);
+    int32_t upd = Nza_PKeyUpd(r, altDat, altUhr);
     if (upd != 0)
         Lza_Melden("Nza_PKeyUpd()", s.textUpd, upd);
 }

@@ -28,6 +28,7 @@
 #include "evaluation/Mlt_Auswerten.h"
 #include "evaluation/Mlt_Zeitlinie.h"
 #include "evaluation/Nza_Dauer.h"
+#include "evaluation/Nza_Spanne.h"
 #include "evaluation/Nzm.h"
 #include "sql/Text.h"
 
@@ -114,14 +115,6 @@ void zahlenLeeren(NzaSatz& r)
                       &r.NzaPzu, &r.NzaUbz, &r.NzaIst, &r.NzaSol, &r.NzaPau, &r.NzaRf1, &r.NzaRf2,
                       &r.NzaRf3})
         *z = 0.0;
-}
-
-// Whether date and time a come before date and time b: 'yyyymmdd' and
-// 'HHMMSS' compare as their texts.
-bool frueher(const char* aDat, const char* aUhr, const char* bDat, const char* bUhr)
-{
-    int tag = std::strcmp(aDat, bDat);
-    return tag < 0 || (tag == 0 && std::strcmp(aUhr, bUhr) < 0);
 }
 
 void summieren(NzaSatz& summe, const NzaSatz& zeile)
@@ -298,15 +291,14 @@ int32_t Nza_LaufzeitGesamtSumme(NzaSatz& t)
     bool erste = true;
     // The cursor gives the work places' totals in no order of time.
     return jedeZeile(schluessel(kSA_E, "", t.NzaApk, t.NzaApp), kApkApp, [&](const NzaSatz& zeile) {
-        if (erste || frueher(zeile.NzaDtmDat, zeile.NzaDtmUhr, t.NzaDtmDat, t.NzaDtmUhr)) {
+        if (erste) {
             Text_Setzen(t.NzaDtmDat, zeile.NzaDtmDat);
             Text_Setzen(t.NzaDtmUhr, zeile.NzaDtmUhr);
-        }
-        if (erste || frueher(t.NzaEdtDat, t.NzaEdtUhr, zeile.NzaEdtDat, zeile.NzaEdtUhr)) {
             Text_Setzen(t.NzaEdtDat, zeile.NzaEdtDat);
             Text_Setzen(t.NzaEdtUhr, zeile.NzaEdtUhr);
+            erste = false;
         }
-        erste = false;
+        Nza_SpanneErweitern(t, zeile);
         summieren(t, zeile);
         return 0;
     });

@@ -332,6 +332,60 @@ TEST_P(AddModusTest, StretchesAddedToTheStoredRecords)
     }
 }
 
+// A stretch after, inside or before what a stored total spans, by day or by
+// time of one day: each total then runs from the earlier begin to the later
+// end, and stays one row with its stored durations and the stretch's added.
+// The kind-5 total of APL1 spans 11 March 08:00-12:00, the kind-8 total of
+// the operation 10 March 07:00 to 12 March 09:00.
+TEST_P(AddModusTest, TotalsSpanTheStoredAndTheStretch)
+{
+    const struct {
+        const char* fall;
+        const char* von;  // the stretch: its start message and the new message
+        const char* bis;
+        Zeilen summen;  // kind, begin, end, NzaNza of each total
+    } faelle[] = {
+        {"after both, a day later", "20250312100000", "20250312110000",
+         {"5 20250311080000 20250312110000 160.00", "8 20250310070000 20250312110000 160.00"}},
+        {"inside both", "20250311090000", "20250311100000",
+         {"5 20250311080000 20250311120000 145.00", "8 20250310070000 20250312090000 145.00"}},
+        {"before both, days earlier", "20250309080000", "20250309090000",
+         {"5 20250309080000 20250311120000 160.00", "8 20250309080000 20250312090000 160.00"}},
+        {"after kind 5 on its day, inside kind 8", "20250311130000", "20250311140000",
+         {"5 20250311080000 20250311140000 160.00", "8 20250310070000 20250312090000 160.00"}},
+        {"before kind 5 on its day, inside kind 8", "20250311060000", "20250311070000",
+         {"5 20250311060000 20250311120000 160.00", "8 20250310070000 20250312090000 160.00"}},
+        {"over the begin of kind 5", "20250311070000", "20250311080000",
+         {"5 20250311070000 20250311120000 160.00", "8 20250310070000 20250312090000 160.00"}},
+        {"before kind 8 on its day", "20250310060000", "20250310070000",
+         {"5 20250310060000 20250311120000 160.00", "8 20250310060000 20250312090000 160.00"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        TestDb_Sql("DELETE FROM Nrd590Nza");
+        TestDb_Sql("DELETE FROM Nrd560Mel");
+        TestLog_Neu();
+        TestAnlage_Nza(5, "APL1", "A1", "0010", kLeer, "20250311080000", "20250311120000",
+                       {{"NzaNza", 100.0}});
+        TestAnlage_Nza(8, kZehn, "A1", "0010", kLeer, "20250310070000", "20250312090000",
+                       {{"NzaNza", 100.0}});
+        einfuegen({"AB", f.von, "A01"});
+        einfuegen({"AE", f.bis});
+        Lza_M_A_AddErmitteln(neu({"AE", f.bis}));
+        Zeilen summen;
+        for (const auto& z : TestDb_Abfrage(
+                 "SELECT NzaSa, to_char(NzaDtm, 'yyyymmddHH24MISS'), "
+                 "to_char(NzaEdt, 'yyyymmddHH24MISS'), NzaNza FROM Nrd590Nza "
+                 "WHERE NzaSa IN (5, 8) ORDER BY NzaSa, NzaDtm")) {
+            char nza[32];
+            std::snprintf(nza, sizeof nza, "%.2f", std::stod(z[3]));
+            summen.push_back(z[0] + " " + z[1] + " " + z[2] + " " + nza);
+        }
+        EXPECT_EQ(summen, f.summen);
+        EXPECT_EQ(TestLog_Meldungen(), Zeilen{});
+    }
+}
+
 // Without the messages table the start message's cursor cannot be opened:
 // logged, and nothing else happens; the window's cursor is logged under its
 // own step. Without a session not even the order operation's turn can be
@@ -439,6 +493,16 @@ TEST_P(AddModusTest, FailedWritesOfTheTotals)
     TestLog_Neu();
     Text_Setzen(o.NzaDtmDat, "20250312");
     Text_Setzen(o.NzaEdtDat, "20251301");
+    Add_LaufZt_Apl(o);
+    Add_LaufZt_Ges(o);
+    EXPECT_EQ(TestAnlage_NzaZeilen(), gespeichert);
+    EXPECT_EQ(TestLog_Meldungen(), (Zeilen{"Nza_PKeyUpd() | Add_LaufZt_APl | -1843",
+                                           "Nza_PKeyUpd() | Add_LaufZt_Ges | -1843"}));
+
+    // A stretch before the stored begin moves the row's key: a failed move
+    // leaves the stored row, and no second one.
+    TestLog_Neu();
+    Text_Setzen(o.NzaDtmDat, "20250201");
     Add_LaufZt_Apl(o);
     Add_LaufZt_Ges(o);
     EXPECT_EQ(TestAnlage_NzaZeilen(), gespeichert);

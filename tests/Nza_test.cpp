@@ -291,6 +291,27 @@ TEST_P(NzaTest, PKeyDelAndUpdTouchOnlyTheExactKey)
     EXPECT_EQ(Nza_PKeyReadk(g), sql::kKeineZeile);
 }
 
+// The update from another begin moves the row of that begin to the record's
+// own, whole; onto a begin another row holds it fails and leaves both.
+TEST_P(NzaTest, PKeyUpdFromAnotherBeginMovesTheRow)
+{
+    einfuegen(satz(5, "A", "K", "P", "P1", "20240310", "080000"));
+    einfuegen(satz(5, "A", "K", "P", "P1", "20240312", "080000"));
+    NzaSatz r = satz(5, "A", "K", "P", "P1", "20240309", "070000");
+    r.NzaNza = 12.30;
+    EXPECT_EQ(Nza_PKeyUpd(r, "20240311", "080000"), sql::kKeineZeile);
+    ASSERT_EQ(Nza_PKeyUpd(r, "20240310", "080000"), 0);
+    EXPECT_EQ(TestDb_Abfrage("SELECT to_char(NzaDtm, 'yyyymmddHH24MISS') FROM Nrd590Nza "
+                             "ORDER BY NzaDtm"),
+              (std::vector<std::vector<std::string>>{{"20240309070000"}, {"20240312080000"}}));
+    NzaSatz g = schluessel(r);
+    ASSERT_EQ(Nza_PKeyReadk(g), 0);
+    EXPECT_EQ(g.NzaNza, 12.30);
+
+    EXPECT_EQ(Nza_PKeyUpd(r, "20240312", "080000"), sql::kEindeutigVerletzt);
+    EXPECT_EQ(anzahl(), "2");
+}
+
 TEST_P(NzaTest, SA_DelTakesEveryPersonOfTheObject)
 {
     einfuegen(satz(3, "A", "K", "P", "P1", "20240310", "080000"));

@@ -168,6 +168,11 @@ void Nza_FetchCopy(NzaSatz& r, int32_t status)
 
 int32_t Nza_PKeyUpd(const NzaSatz& r)
 {
+    return Nza_PKeyUpd(r, r.NzaDtmDat, r.NzaDtmUhr);
+}
+
+int32_t Nza_PKeyUpd(const NzaSatz& r, const char* altDat, const char* altUhr)
+{
     sql::Eingabe e;
     schluessel(e, r);
     sql::Verbinden8s6s(P.DatZeit[0], r.NzaDtmDat, r.NzaDtmUhr);
@@ -177,7 +182,8 @@ int32_t Nza_PKeyUpd(const NzaSatz& r)
     e.text(P.DatZeit[1]);
     rest(e, r);
     schluessel(e, r);
-    e.text(P.DatZeit[0]).text(P.DatZeit[0]);
+    sql::Verbinden8s6s(P.DatZeit[2], altDat, altUhr);
+    e.text(P.DatZeit[2]).text(P.DatZeit[2]);
     return sql::Schreiben(kPKeyUpd, e);
 }
 

@@ -10,6 +10,10 @@ int32_t Nza_PKeyReadk(NzaSatz& r);
 int32_t Nza_ReadSA_EH(NzaSatz& r);
 void Nza_FetchCopy(NzaSatz& r, int32_t status);
 int32_t Nza_PKeyUpd(const NzaSatz& r);
+// The same for the row of r's key whose begin is altDat, altUhr: the row
+// takes r's begin with the rest, in the one statement, so that it moves
+// whole or not at all.
+int32_t Nza_PKeyUpd(const NzaSatz& r, const char* altDat, const char* altUhr);
 int32_t Nza_PKeyDel(const NzaSatz& r);
 int32_t Nza_SA_Del(const NzaSatz& r);
 int32_t Nza_Del_SA12(const char* apl, const char* vonDatum, const char* bisDatum);

@@ -1,0 +1,13 @@
+// The span of a total: from the earliest begin to the latest end of what it
+// sums. Dates 'yyyymmdd' and times 'HHMMSS' compare as their texts; an empty
+// end (a NULL in the table) comes before every other.
+#pragma once
+
+#include "db/DbMel/DbMelSatz.h"
+
+// Whether date and time a come before date and time b.
+bool Nza_Frueher(const char* aDat, const char* aUhr, const char* bDat, const char* bUhr);
+
+// Stretches the span of total t over r's: t's begin becomes the earlier of
+// the two, its end the later.
+void Nza_SpanneErweitern(NzaSatz& t, const NzaSatz& r);
