@@ -75,21 +75,30 @@ lza_pg_start() {
     fi
     printf '%s\n' "$LZA_PG_PASSWORT" > "$LZA_PG_ORDNER/pw"
     chmod 644 "$LZA_PG_ORDNER/pw"
-    "${als[@]}" "$bin/initdb" -D "$LZA_PG_ORDNER/data" -U "$LZA_PG_USER" \
-        --pwfile="$LZA_PG_ORDNER/pw" -A scram-sha-256 -E SQL_ASCII --locale=C >/dev/null
-    rm -f "$LZA_PG_ORDNER/pw"
-    "${als[@]}" "$bin/pg_ctl" -D "$LZA_PG_ORDNER/data" -l "$LZA_PG_ORDNER/server.log" -w \
-        -o "-k $LZA_PG_ORDNER -c listen_addresses= -p 5432 $*" start >/dev/null
     LZA_PG_BIN=$bin
     LZA_PG_ALS=("${als[@]}")
+    lza_pg_als "$bin/initdb" -D "$LZA_PG_ORDNER/data" -U "$LZA_PG_USER" \
+        --pwfile="$LZA_PG_ORDNER/pw" -A scram-sha-256 -E SQL_ASCII --locale=C >/dev/null
+    rm -f "$LZA_PG_ORDNER/pw"
+    lza_pg_als "$bin/pg_ctl" -D "$LZA_PG_ORDNER/data" -l "$LZA_PG_ORDNER/server.log" -w \
+        -o "-k $LZA_PG_ORDNER -c listen_addresses= -p 5432 $*" start >/dev/null
     PGPASSWORD=$LZA_PG_PASSWORT "$bin/createdb" -h "$LZA_PG_ORDNER" -U "$LZA_PG_USER" lza
     LZA_PG_URI="postgresql:///lza?host=$LZA_PG_ORDNER"
     export LZA_PG_ORDNER LZA_PG_URI LZA_PG_USER LZA_PG_PASSWORT
 }
 
+# Runs a command of the server as the server's user (LZA_PG_ALS), from the
+# server's own folder: the PostgreSQL programs change back into the folder
+# they were started in, and warn ("could not change directory to ...") when
+# that user may not enter it, as with a clone under /root or in a folder of
+# mode 0700.
+lza_pg_als() {
+    (cd "$LZA_PG_ORDNER" && "${LZA_PG_ALS[@]}" "$@")
+}
+
 lza_pg_stop() {
     [ -n "${LZA_PG_ORDNER:-}" ] || return 0
-    "${LZA_PG_ALS[@]}" "$LZA_PG_BIN/pg_ctl" -D "$LZA_PG_ORDNER/data" -m fast stop >/dev/null 2>&1 || true
+    lza_pg_als "$LZA_PG_BIN/pg_ctl" -D "$LZA_PG_ORDNER/data" -m fast stop >/dev/null 2>&1 || true
     rm -rf "$LZA_PG_ORDNER"
     LZA_PG_ORDNER=
 }
