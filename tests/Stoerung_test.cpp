@@ -1024,6 +1024,67 @@ TEST_P(LaufStoerung, TurnOfOneOperationLeavesTheOthersOfItsOrder)
                                         "A-3|00010|ALT"}));
 }
 
+// Range mode rebuilds the leftover total of an operation that no work place
+// is evaluated for only in the operation's turn and only once the old total
+// is deleted: with the turn held elsewhere, or the old total's row held by
+// another session past the bound, the total stays as it was and one record
+// tells why; the rerun with the cause gone rebuilds it. Operation A-1 has no
+// booking messages, the run's total and, at P1, a total of another program,
+// which the rebuild sums. The row lock is PostgreSQL's: on SQLite a lock is
+// the whole file's and ends the run at its first write (above).
+TEST_P(LaufStoerung, LeftoverTotalIsRebuiltOnlyWithTheOperationToItself)
+{
+    const std::vector<std::string> kA1 = {"A-1", "00000", "A-1", "99999", "X"};
+    const std::string summen =
+        "SELECT NzaSa, NzaApl, to_char(NzaDtm, 'yyyymmddHH24MISS'), NzaErf FROM Nrd590Nza";
+    const std::vector<std::string> alt = {"5|P1|20240101060000|ALT",
+                                          "8|          |20240105060000|Quivar"};
+    const struct {
+        const char* name;
+        const char* zeile;  // the other session's lock on the old total's row, else the turn
+        const char* meldung;
+    } faelle[] = {
+        {"turn held elsewhere", nullptr, "Nza_M_A_LaufzeitGesamtErneuern | Db_AfoSperren | -54"},
+        {"old total's row held", "SELECT * FROM Nrd590Nza WHERE NzaSa = 8 FOR UPDATE",
+         "Nza_M_A_Loeschen | Nza_PKeyDel (SA_H) | -54"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (f.zeile && GetParam() != Backend::PostgreSQL)
+            continue;
+        Frisch();
+        TestLauf_Werk();
+        TestLauf_AlleParameter(false);
+        TestLauf_Arbeitsgang("A-1", "00010");
+        TestLauf_AlterSatz(5, "P1", "A-1", "00010");
+        TestLauf_AlterSatz(8, "          ", "A-1", "00010", "20240105060000");
+        ASSERT_EQ(TestDb_Sql("UPDATE Nrd590Nza SET NzaErf = 'Quivar' WHERE NzaSa = 8"), 0);
+        ASSERT_EQ(TestLauf_Zeilen(summen), alt);
+
+        lauf.umgebung.emplace_back("DB_SPERRZEIT", "1");
+        if (f.zeile) {
+            ASSERT_EQ(TestSperre_Halten(GetParam(), f.zeile), "");
+        } else {
+            ASSERT_EQ(Db_AfoSperren("A-1", "00010"), 0);
+        }
+        Laufen(kA1);
+        TestSperre_Loesen();
+        if (!f.zeile) {
+            ASSERT_EQ(Db_AfoFreigeben("A-1", "00010"), 0);
+        }
+        lauf.umgebung.pop_back();
+        EXPECT_EQ(TestLauf_Meldungen(lauf), std::vector<std::string>{f.meldung});
+        EXPECT_EQ(TestLauf_Zeilen(summen), alt);
+
+        TestLauf_LogLeeren(lauf);
+        Laufen(kA1);
+        EXPECT_EQ(TestLauf_Zeilen(summen),
+                  (std::vector<std::string>{"5|P1|20240101060000|ALT",
+                                            "8|          |20240101060000|Quivar"}));
+        EXPECT_EQ(TestLauf_Meldungen(lauf), std::vector<std::string>{});
+    }
+}
+
 // The session is lost during a run (the server restarted it, an operator
 // terminated it): nothing more can succeed, so the run logs the loss once
 // and ends with 0, in both modes; the markers stay and the next run repairs
