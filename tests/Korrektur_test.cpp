@@ -171,24 +171,38 @@ TEST_P(Korrektur, ObjectWithoutMessagesRebuildsTheOperationsTotal)
 // An operation without booking messages and without records at any work
 // place, but with a total of its own: one that lza wrote is the leftover of a
 // run that failed after it cleared the operation's last work place, and
-// range mode deletes it (no work place holds a total to rebuild it from);
-// one that another program wrote stays.
+// range mode deletes it (no work place holds a total to rebuild it from),
+// together with any other total of the operation, as every evaluation of the
+// operation deletes them; one that another program wrote stays when it is
+// the only one. With two totals, lza's may be read before or after the
+// other.
 TEST_P(Korrektur, LeftoverTotalOfAnOperationWithoutBookings)
 {
-    for (const char* erf : {"Quivar", "ALT"}) {
-        SCOPED_TRACE(erf);
+    const struct {
+        const char* erf;      // the program of the run's total
+        const char* anderer;  // the begin of another program's total, else nullptr
+        std::vector<std::string> danach;
+    } faelle[] = {
+        {"Quivar", nullptr, {}},
+        {"ALT", nullptr, {"8|ALT"}},
+        {"Quivar", "20240101060000", {}},
+        {"Quivar", "20250201060000", {}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.erf) + (f.anderer ? std::string(", another at ") + f.anderer : ""));
         Frisch();
         werk();
         Laufen(kBereich);
         sql("DELETE FROM Nrd560Mel WHERE KeyApk = 'A-1'");
         sql("DELETE FROM Nrd590Nza WHERE NzaApk = 'A-1' AND NzaSa <> 8");
-        sql(std::string("UPDATE Nrd590Nza SET NzaErf = '") + erf + "' WHERE NzaApk = 'A-1'");
+        sql(std::string("UPDATE Nrd590Nza SET NzaErf = '") + f.erf + "' WHERE NzaApk = 'A-1'");
+        if (f.anderer)
+            TestLauf_AlterSatz(8, "          ", "A-1", "00010", f.anderer);
         const std::string summe = "SELECT NzaSa, NzaErf FROM Nrd590Nza WHERE NzaApk = 'A-1'";
-        ASSERT_EQ(TestLauf_Zeilen(summe), std::vector<std::string>{std::string("8|") + erf});
+        ASSERT_EQ(TestLauf_Zeilen(summe).size(), f.anderer ? 2u : 1u);
         TestLauf_LogLeeren(lauf);
         Laufen(kBereich);
-        EXPECT_EQ(TestLauf_Zeilen(summe), (std::string(erf) == "ALT" ? std::vector<std::string>{"8|ALT"}
-                                                                      : std::vector<std::string>{}));
+        EXPECT_EQ(TestLauf_Zeilen(summe), f.danach);
         for (const std::string& m : TestLauf_Meldungen(lauf))
             EXPECT_EQ(m, "Nza_M_A_Loeschen | Nza_SA_Del (SA_C) | 1403");
     }

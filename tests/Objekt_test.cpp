@@ -360,6 +360,46 @@ TEST_P(ObjektTest, OperationTotalOverTwoWorkPlaces)
     EXPECT_EQ(zeilenZahl("Nrd561Mlt"), "0");
 }
 
+// The kind-8 span from the stored kind-5 totals of two work places, APL1's
+// read first: begins and ends compare by date and time, the end with the
+// other totals' ends, wherever they lie against each other.
+TEST_P(ObjektTest, OperationTotalSpansTheWorkPlacesTotalsToTheSecond)
+{
+    const struct {
+        const char* name;
+        const char* apl1[2];  // begin and end of the kind-5 total
+        const char* apl2[2];
+        const char* spanne[2];
+    } faelle[] = {
+        {"one day, the earlier begin read last",
+         {"20250310100000", "20250310120000"}, {"20250310080000", "20250310090000"},
+         {"20250310080000", "20250310120000"}},
+        {"one day, the later end read last",
+         {"20250310080000", "20250310090000"}, {"20250310100000", "20250310120000"},
+         {"20250310080000", "20250310120000"}},
+        {"one second apart",
+         {"20250310080001", "20250310115959"}, {"20250310080000", "20250310120000"},
+         {"20250310080000", "20250310120000"}},
+        {"overlapping", {"20250310080000", "20250310120000"}, {"20250310100000", "20250310140000"},
+         {"20250310080000", "20250310140000"}},
+        {"the one read last within the first",
+         {"20250310080000", "20250311140000"}, {"20250310100000", "20250310120000"},
+         {"20250310080000", "20250311140000"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_EQ(TestDb_Sql("DELETE FROM Nrd590Nza") >= 0, true);
+        TestAnlage_Nza(5, "APL1", "A1", "0010", "        ", f.apl1[0], f.apl1[1]);
+        TestAnlage_Nza(5, "APL2", "A1", "0010", "        ", f.apl2[0], f.apl2[1]);
+        TestLog_Neu();
+        Nza_M_A_LaufzeitGesamt(auftrag("APL1"));
+        EXPECT_EQ(TestDb_Abfrage("SELECT to_char(NzaDtm, 'yyyymmddHH24MISS'), "
+                                 "to_char(NzaEdt, 'yyyymmddHH24MISS') FROM Nrd590Nza WHERE NzaSa = 8"),
+                  (std::vector<std::vector<std::string>>{{f.spanne[0], f.spanne[1]}}));
+        EXPECT_EQ(TestLog_Meldungen(), Zeilen{});
+    }
+}
+
 TEST_P(ObjektTest, OperationMissingFromTheOperationsGetsNoKind8Total)
 {
     TestAnlage_Nza(8, "          ", "A1", "0099", "        ", "20250301080000", "20250301090000");

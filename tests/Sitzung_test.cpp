@@ -720,6 +720,44 @@ TEST_P(SitzungTest, LockOfAWholeTableShutsAPostgresSessionOut)
     EXPECT_GE(TestDb_Sql("DROP TABLE public.probe"), 0);
 }
 
+// A PostgreSQL session lost (its server process terminated) before a
+// statement: the statement that meets the loss names the end, not one that
+// ran after it and failed the same way before the end was asked for; a
+// read, a write of its own and a write in an open transaction alike.
+TEST_P(SitzungTest, LostSessionNamesTheStatementThatMetTheLoss)
+{
+    if (GetParam() != Backend::PostgreSQL)
+        GTEST_SKIP() << "an SQLite session cannot be lost";
+    const struct {
+        const char* text;
+        bool schreibt;
+        bool inTransaktion;
+    } faelle[] = {
+        {"SELECT count(*) FROM lza_probe", false, false},
+        {"INSERT INTO lza_probe (k) VALUES ('a')", true, false},
+        {"INSERT INTO lza_probe (k) VALUES ('a')", true, true},
+    };
+    TestDbZugang z = TestDb_Zugang(GetParam());
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.text) + (f.inTransaktion ? ", in a transaction" : ""));
+        ASSERT_EQ(sql::Verbinden(z.login, z.passwort, z.dienst), 0);
+        sql::Sitzung* s = sql::Aktuell();
+        if (f.inTransaktion) {
+            ASSERT_EQ(s->sicherungspunkt("Probe_Davor"), 0);
+        }
+        ASSERT_EQ(TestSperre_SitzungBeenden(std::stoi(TestDb_Wert("SELECT pg_backend_pid()"))), "");
+        const sql::Anweisung verloren{"Probe_Verloren", f.text};
+        const sql::Anweisung danach{"Probe_Danach", "SELECT count(*) FROM lza_probe"};
+        EXPECT_EQ(f.schreibt ? s->schreiben(verloren, sql::Werte())
+                             : s->ausfuehren(verloren, sql::Werte(), nullptr, nullptr),
+                  sql::kVerbindungVerloren);
+        EXPECT_EQ(s->ausfuehren(danach, sql::Werte(), nullptr, nullptr), sql::kVerbindungVerloren);
+        EXPECT_EQ(Db_EndeStatus(), sql::kVerbindungVerloren);
+        EXPECT_STREQ(Db_EndeAnweisung(), "Probe_Verloren");
+    }
+    ASSERT_EQ(sql::Verbinden(z.login, z.passwort, z.dienst), 0);
+}
+
 LZA_BEIDE_BACKENDS(SitzungTest);
 
 // A file in rollback-journal mode, as files were made before the schema set

@@ -1024,6 +1024,67 @@ TEST_P(LaufStoerung, TurnOfOneOperationLeavesTheOthersOfItsOrder)
                                         "A-3|00010|ALT"}));
 }
 
+// Range mode rebuilds the leftover total of an operation that no work place
+// is evaluated for only in the operation's turn and only once the old total
+// is deleted: with the turn held elsewhere, or the old total's row held by
+// another session past the bound, the total stays as it was and one record
+// tells why; the rerun with the cause gone rebuilds it. Operation A-1 has no
+// booking messages, the run's total and, at P1, a total of another program,
+// which the rebuild sums. The row lock is PostgreSQL's: on SQLite a lock is
+// the whole file's and ends the run at its first write (above).
+TEST_P(LaufStoerung, LeftoverTotalIsRebuiltOnlyWithTheOperationToItself)
+{
+    const std::vector<std::string> kA1 = {"A-1", "00000", "A-1", "99999", "X"};
+    const std::string summen =
+        "SELECT NzaSa, NzaApl, to_char(NzaDtm, 'yyyymmddHH24MISS'), NzaErf FROM Nrd590Nza";
+    const std::vector<std::string> alt = {"5|P1|20240101060000|ALT",
+                                          "8|          |20240105060000|Quivar"};
+    const struct {
+        const char* name;
+        const char* zeile;  // the other session's lock on the old total's row, else the turn
+        const char* meldung;
+    } faelle[] = {
+        {"turn held elsewhere", nullptr, "Nza_M_A_LaufzeitGesamtErneuern | Db_AfoSperren | -54"},
+        {"old total's row held", "SELECT * FROM Nrd590Nza WHERE NzaSa = 8 FOR UPDATE",
+         "Nza_M_A_Loeschen | Nza_PKeyDel (SA_H) | -54"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (f.zeile && GetParam() != Backend::PostgreSQL)
+            continue;
+        Frisch();
+        TestLauf_Werk();
+        TestLauf_AlleParameter(false);
+        TestLauf_Arbeitsgang("A-1", "00010");
+        TestLauf_AlterSatz(5, "P1", "A-1", "00010");
+        TestLauf_AlterSatz(8, "          ", "A-1", "00010", "20240105060000");
+        ASSERT_EQ(TestDb_Sql("UPDATE Nrd590Nza SET NzaErf = 'Quivar' WHERE NzaSa = 8"), 0);
+        ASSERT_EQ(TestLauf_Zeilen(summen), alt);
+
+        lauf.umgebung.emplace_back("DB_SPERRZEIT", "1");
+        if (f.zeile) {
+            ASSERT_EQ(TestSperre_Halten(GetParam(), f.zeile), "");
+        } else {
+            ASSERT_EQ(Db_AfoSperren("A-1", "00010"), 0);
+        }
+        Laufen(kA1);
+        TestSperre_Loesen();
+        if (!f.zeile) {
+            ASSERT_EQ(Db_AfoFreigeben("A-1", "00010"), 0);
+        }
+        lauf.umgebung.pop_back();
+        EXPECT_EQ(TestLauf_Meldungen(lauf), std::vector<std::string>{f.meldung});
+        EXPECT_EQ(TestLauf_Zeilen(summen), alt);
+
+        TestLauf_LogLeeren(lauf);
+        Laufen(kA1);
+        EXPECT_EQ(TestLauf_Zeilen(summen),
+                  (std::vector<std::string>{"5|P1|20240101060000|ALT",
+                                            "8|          |20240101060000|Quivar"}));
+        EXPECT_EQ(TestLauf_Meldungen(lauf), std::vector<std::string>{});
+    }
+}
+
 // The session is lost during a run (the server restarted it, an operator
 // terminated it): nothing more can succeed, so the run logs the loss once
 // and ends with 0, in both modes; the markers stay and the next run repairs
@@ -1081,40 +1142,55 @@ TEST_P(LaufStoerung, LostSessionIsLoggedOnceAndEndsTheRun)
 // operation's turn, the read of a marker before its delete, the deletes of
 // the work table) leaves the run's own record naming it. Nothing after it
 // runs: the markers left stay, the parameter row is not written, and the
-// next run repairs everything. An SQLite session ends only at a write to its
-// file that waits in vain, and each such write is logged (above).
+// next run repairs everything. Where A-1 is booked at P2 as well, the end
+// meets the evaluation of its first work place, and range mode evaluates no
+// other. An SQLite session ends only at a write to its file that waits in
+// vain, and each such write is logged (above).
 TEST_P(LaufStoerung, SessionEndedAtAnyStepIsToldOnce)
 {
     if (GetParam() != Backend::PostgreSQL)
         GTEST_SKIP() << "an SQLite session ends only at a write, and every write's failure is logged";
-    dreiObjekte();
-    Laufen(kBereichA);
-    auto ungestoert = TestLauf_Zeilen(TestLauf_NzaOhneDat);
-    ASSERT_EQ(TestLauf_Meldungen(lauf), std::vector<std::string>{});
+    auto laden = [](bool zweiPlaetze) {
+        dreiObjekte();
+        if (zweiPlaetze)
+            TestLauf_Arbeitstag(8, "P2", "A-1", "00010", "20250108");
+    };
+    std::vector<std::string> ungestoert[2];
+    for (bool zweiPlaetze : {false, true}) {
+        Frisch();
+        laden(zweiPlaetze);
+        Laufen(kBereichA);
+        ungestoert[zweiPlaetze] = TestLauf_Zeilen(TestLauf_NzaOhneDat);
+        ASSERT_EQ(TestLauf_Meldungen(lauf), std::vector<std::string>{});
+    }
     const char* parameter = "SELECT NzpAus FROM Nrd591Nzp WHERE NzpAkz = 3";
 
     const struct {
         const char* schritt;  // the statement's name
         int wievielte;        // its occurrence in the run
         bool merkerModus;
+        bool zweiPlaetze;     // A-1 at P1 and P2
         const char* meldung;
         std::size_t merkerDanach;  // of three; range mode leaves them all
     } faelle[] = {
-        {"Sitzung_Freigeben", 1, false, "Lza_Ermitteln | Sitzung_Freigeben | -3113", 3},
-        {"Sitzung_Freigeben", 2, true, "Lza_Ermitteln | Sitzung_Freigeben | -3113", 2},
-        {"Mlt_PKeyDel", 1, false, "Lza_Ermitteln | Mlt_PKeyDel | -3113", 3},
-        {"Mlt_PKeyDel", 1, true, "Lza_Ermitteln | Mlt_PKeyDel | -3113", 3},
-        {"Mrk_PKeyReadk", 2, true, "Lza_Ermitteln | Mrk_PKeyReadk | -3113", 2},
-        {"Err_LZADel", 2, false, "Lza_AfoErmitteln | Err_LZADel | -3113", 3},
-        {"Nza_PKeyIns", 1, true, "Nza_ArbeitsGangSatz() | Nza_PKeyIns | -3113", 3},
-        {"Mrk_PKeyDel", 1, true, "Get_MerkLoeschen | Mrk_PKeyDel | -3113", 3},
-        {"Nzp_PKeyUpd", 1, false, "Nzm_Parameter | Nzp_PKeyUpd | -3113", 3},
+        {"Sitzung_Freigeben", 1, false, false, "Lza_Ermitteln | Sitzung_Freigeben | -3113", 3},
+        {"Sitzung_Freigeben", 1, false, true, "Lza_Ermitteln | Sitzung_Freigeben | -3113", 3},
+        {"Sitzung_Freigeben", 2, true, false, "Lza_Ermitteln | Sitzung_Freigeben | -3113", 2},
+        {"Mlt_PKeyDel", 1, false, false, "Lza_Ermitteln | Mlt_PKeyDel | -3113", 3},
+        {"Mlt_PKeyDel", 1, false, true, "Lza_Ermitteln | Mlt_PKeyDel | -3113", 3},
+        {"Mlt_PKeyDel", 1, true, false, "Lza_Ermitteln | Mlt_PKeyDel | -3113", 3},
+        {"Mrk_PKeyReadk", 2, true, false, "Lza_Ermitteln | Mrk_PKeyReadk | -3113", 2},
+        {"Err_LZADel", 2, false, false, "Lza_AfoErmitteln | Err_LZADel | -3113", 3},
+        {"Nza_PKeyIns", 1, true, false, "Nza_ArbeitsGangSatz() | Nza_PKeyIns | -3113", 3},
+        {"Mrk_PKeyDel", 1, true, false, "Get_MerkLoeschen | Mrk_PKeyDel | -3113", 3},
+        {"Nzp_PKeyUpd", 1, false, false, "Nzm_Parameter | Nzp_PKeyUpd | -3113", 3},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::string(f.schritt) + " #" + std::to_string(f.wievielte) +
-                     (f.merkerModus ? ", marker mode" : ", range mode"));
+                     (f.merkerModus ? ", marker mode" : ", range mode") +
+                     (f.zweiPlaetze ? ", A-1 at two work places" : ""));
         Frisch();
-        dreiObjekte();
+        laden(f.zweiPlaetze);
         auto parameterVorher = TestLauf_Zeilen(parameter);
         int gesehen = 0;
         TestStoerung_Laufen(GetParam(), f.merkerModus ? kMerkerModus : kBereichA, [&](const char* name) {
@@ -1126,7 +1202,7 @@ TEST_P(LaufStoerung, SessionEndedAtAnyStepIsToldOnce)
         EXPECT_EQ(TestLog_Meldungen(), std::vector<std::string>{f.meldung});
         EXPECT_EQ(merker().size(), f.merkerDanach);
         EXPECT_EQ(TestLauf_Zeilen(parameter), parameterVorher);
-        wiederholen(f.merkerModus, ungestoert);
+        wiederholen(f.merkerModus, ungestoert[f.zweiPlaetze]);
     }
 }
 
