@@ -220,28 +220,9 @@ TEST_P(LaufEndeZuEnde, LoginWithTheDocumentedPrivileges)
     TestLauf_Arbeitstag(2, "P1", "B-1", "00010", "20250108");
     TestLauf_Merker("P1", "B-1", "00010");
     TestLauf_Fehlerzeile("A-1", "00010");
-    // Roles belong to the whole server: the name carries the database's.
-    std::string datenbank = TestDb_Wert("SELECT quote_ident(current_database())");
-    std::string rolle = "lza_lauf_" + TestDb_Wert("SELECT current_database()");
-    TestDb_Sql("DROP OWNED BY " + rolle);
-    TestDb_Sql("DROP ROLE IF EXISTS " + rolle);
-    ASSERT_EQ(TestDb_Sql("CREATE ROLE " + rolle + " LOGIN PASSWORD 'Lauf-pw-7'"), 0);
-    // PUBLIC gets its defaults back however the test ends.
-    struct PublicZurueck {
-        std::string datenbank;
-        ~PublicZurueck() { TestDb_Sql("GRANT CONNECT, TEMPORARY ON DATABASE " + datenbank + " TO PUBLIC"); }
-    } zurueck{datenbank};
-    ASSERT_EQ(TestDb_Sql("REVOKE CONNECT, TEMPORARY ON DATABASE " + datenbank + " FROM PUBLIC"), 0);
-    for (const std::string& recht : {std::string("USAGE ON SCHEMA public, ndsystem, lza_compat"),
-                                     std::string("SELECT ON ALL TABLES IN SCHEMA public, ndsystem"),
-                                     std::string("INSERT, UPDATE, DELETE ON Nrd590Nza"),
-                                     std::string("DELETE ON Nrd563Mrk, Nrd554Err"),
-                                     std::string("UPDATE ON Nrd591Nzp"),
-                                     "CONNECT, TEMPORARY ON DATABASE " + datenbank}) {
-        SCOPED_TRACE(recht);
-        ASSERT_EQ(TestDb_Sql("GRANT " + recht + " TO " + rolle), 0);
-    }
-    ASSERT_EQ(TestLauf_KonfigurationSchreiben(lauf, rolle, "Lauf-pw-7", lauf.dienst), "");
+    TestLaufLogin login;
+    ASSERT_EQ(login.fehler, "");
+    ASSERT_EQ(TestLauf_KonfigurationSchreiben(lauf, login.name, login.passwort, lauf.dienst), "");
 
     Laufen({"A-1", "00000", "A-1", "99999", "X"});
     Laufen({"000000000000", "00000", "000000000000", "00000", "X"});
@@ -253,8 +234,6 @@ TEST_P(LaufEndeZuEnde, LoginWithTheDocumentedPrivileges)
     EXPECT_EQ(anzahl("SELECT count(*) FROM Nrd591Nzp WHERE NzpAkz = 3 AND NzpAus = 'Quivar' AND "
                      "NzpAan = 0"),
               1);
-    EXPECT_EQ(TestDb_Sql("DROP OWNED BY " + rolle), 0);
-    EXPECT_EQ(TestDb_Sql("DROP ROLE " + rolle), 0);
 }
 
 // Two work places with messages for one operation: one evaluation each, and

@@ -647,7 +647,10 @@ TEST_P(SitzungTest, WriteThatWaitedInVainShutsOnlyAnSqliteSessionOut)
 // writes, or its reads as well), rather than on rows, shuts the session out
 // as an SQLite session is shut out of its file: every later statement fails
 // at once with -54, also once the lock is gone, and the session keeps the
-// name of the statement that met the end. A write inside an open
+// name of the statement that met the end. So does such a lock that another
+// session still waits for, behind a reader of the table: every later
+// statement that it keeps out queues behind it; and one that a prepared
+// transaction holds, which has no session. A write inside an open
 // transaction is asked about once its failure is undone. A row lock does
 // not shut it out, whatever the same session holds on tables the statement
 // does not name: one whose name is part of another's, or its own temporary
@@ -658,25 +661,40 @@ TEST_P(SitzungTest, LockOfAWholeTableShutsAPostgresSessionOut)
         GTEST_SKIP() << "an SQLite lock is the whole file's (above)";
     const char* zeilen = "SELECT * FROM public.lza_probe FOR UPDATE; ";
     const char* aendern = "UPDATE lza_probe SET i = 2 WHERE k = 'a'";
+    const char* lesen = "SELECT count(*) FROM lza_probe";
+    // Prepared transactions belong to the whole server: the name carries the
+    // database's.
+    const std::string vorbereiten = "; PREPARE TRANSACTION 'lza_" + TestDb_Wert("SELECT current_database()") + "'";
     const struct {
         std::string sperre;
+        const char* angestellt;  // queued behind the lock above, or ""
         const char* anweisung;
         bool inTransaktion;
         bool ausgesperrt;
     } faelle[] = {
-        {"LOCK TABLE lza_probe IN EXCLUSIVE MODE", aendern, false, true},
-        {"LOCK TABLE lza_probe IN ACCESS EXCLUSIVE MODE", "SELECT count(*) FROM lza_probe", false, true},
-        {"LOCK TABLE lza_probe IN SHARE MODE", "DELETE FROM lza_probe WHERE k = 'a'", true, true},
-        {std::string(zeilen) + "LOCK TABLE probe IN ACCESS EXCLUSIVE MODE", aendern, false, false},
+        {"LOCK TABLE lza_probe IN EXCLUSIVE MODE", "", aendern, false, true},
+        {"LOCK TABLE lza_probe IN ACCESS EXCLUSIVE MODE", "", lesen, false, true},
+        {"LOCK TABLE lza_probe IN SHARE MODE", "", "DELETE FROM lza_probe WHERE k = 'a'", true, true},
+        {std::string(zeilen) + "LOCK TABLE probe IN ACCESS EXCLUSIVE MODE", "", aendern, false, false},
         // Committed, so that its row in pg_class is seen by every session.
         {"COMMIT; CREATE TEMPORARY TABLE lza_probe (k text); COMMIT; BEGIN; "
          "LOCK TABLE pg_temp.lza_probe IN ACCESS EXCLUSIVE MODE; " + std::string(zeilen),
-         aendern, false, false},
+         "", aendern, false, false},
+        {lesen, "LOCK TABLE lza_probe IN ACCESS EXCLUSIVE MODE", lesen, false, true},
+        {"LOCK TABLE lza_probe IN ROW EXCLUSIVE MODE", "LOCK TABLE lza_probe IN SHARE MODE", aendern, true, true},
+        // Last: a server that allows no prepared transactions skips it.
+        {"LOCK TABLE lza_probe IN ACCESS EXCLUSIVE MODE" + vorbereiten, "", aendern, false, true},
     };
     ASSERT_GE(TestDb_Sql("CREATE TABLE public.probe (k text)"), 0);
+    const bool vorbereitbar = TestDb_Wert("SELECT current_setting('max_prepared_transactions')") != "0";
     TestDbZugang z = TestDb_Zugang(GetParam());
     for (const auto& f : faelle) {
-        SCOPED_TRACE(f.sperre + (f.inTransaktion ? ", in a transaction" : ""));
+        SCOPED_TRACE(f.sperre + (*f.angestellt ? std::string(", then queued: ") + f.angestellt : "") +
+                     (f.inTransaktion ? ", in a transaction" : ""));
+        if (!vorbereitbar && f.sperre.find("PREPARE") != std::string::npos) {
+            TestDb_Sql("DROP TABLE public.probe");
+            GTEST_SKIP() << "the server allows no prepared transactions (max_prepared_transactions)";
+        }
         ASSERT_EQ(TestDb_Sql("DELETE FROM lza_probe") >= 0, true);
         ASSERT_EQ(TestDb_Sql("INSERT INTO lza_probe (k, i) VALUES ('a', 1)"), 0);
         ::setenv(sql::kSperrzeitVariable, "1", 1);
@@ -686,6 +704,9 @@ TEST_P(SitzungTest, LockOfAWholeTableShutsAPostgresSessionOut)
         sql::Sitzung* s = sql::Aktuell();
         ASSERT_EQ(Db_AfoSperren("A-1", "00010"), 0);
         ASSERT_EQ(TestSperre_Halten(GetParam(), f.sperre), "");
+        if (*f.angestellt) {
+            ASSERT_EQ(TestSperre_Anstellen(f.angestellt), "");
+        }
         const sql::Anweisung a{"Probe_Sperre", f.anweisung};
         if (f.inTransaktion) {
             ASSERT_EQ(s->sicherungspunkt("Probe_Davor"), 0);
@@ -718,6 +739,51 @@ TEST_P(SitzungTest, LockOfAWholeTableShutsAPostgresSessionOut)
                   (std::vector<std::vector<std::string>>{{"a", f.ausgesperrt ? "1" : "3"}}));
     }
     EXPECT_GE(TestDb_Sql("DROP TABLE public.probe"), 0);
+}
+
+// The lock check looks at the session's own database only. Another database
+// of the same server may hold a table of the same name, with the same object
+// id even (a copy of a template keeps it); a lock of the whole of that table
+// keeps out nothing of the session, whose write here waits in vain for a
+// row of its own database: it is not shut out.
+TEST_P(SitzungTest, LockInAnotherDatabaseOfTheServerDoesNotShutTheSessionOut)
+{
+    if (GetParam() != Backend::PostgreSQL)
+        GTEST_SKIP() << "an SQLite file is a database of its own";
+    struct Aufraeumen {
+        ~Aufraeumen()
+        {
+            TestSperre_Loesen();
+            TestDb_PgDatenbankEntfernen("_fremd");
+            TestDb_PgDatenbankEntfernen("_eigen");
+        }
+    } aufraeumen;
+    std::string eigen, fremd;
+    ASSERT_EQ(TestDb_PgDatenbank("_eigen", "",
+                                 "CREATE TABLE lza_probe (k text PRIMARY KEY, i integer); "
+                                 "INSERT INTO lza_probe VALUES ('a', 1)",
+                                 &eigen),
+              "");
+    ASSERT_EQ(TestDb_PgDatenbank("_fremd", "_eigen", "", &fremd), "");
+    TestDbZugang z = TestDb_Zugang(GetParam());
+    const char* oid = "SELECT CAST(CAST(CAST('lza_probe' AS regclass) AS oid) AS text)";
+    ASSERT_EQ(sql::Verbinden(z.login, z.passwort, fremd), 0);
+    std::string oidFremd = TestDb_Wert(oid);
+    ::setenv(sql::kSperrzeitVariable, "1", 1);
+    int32_t verbunden = sql::Verbinden(z.login, z.passwort, eigen);
+    ::unsetenv(sql::kSperrzeitVariable);
+    ASSERT_EQ(verbunden, 0);
+    ASSERT_EQ(TestDb_Wert(oid), oidFremd);
+
+    TestSperre_Loesen();
+    ASSERT_EQ(TestSperre_AuchHalten("SELECT * FROM lza_probe FOR UPDATE", eigen), "");
+    ASSERT_EQ(TestSperre_AuchHalten("LOCK TABLE lza_probe IN ACCESS EXCLUSIVE MODE", fremd), "");
+    EXPECT_EQ(TestDb_Sql("UPDATE lza_probe SET i = 2 WHERE k = 'a'"), sql::kZeitueberschreitung);
+    TestSperre_Loesen();
+    EXPECT_FALSE(Db_SitzungAmEnde());
+    EXPECT_EQ(TestDb_Sql("UPDATE lza_probe SET i = 3 WHERE k = 'a'"), 0);
+    EXPECT_EQ(TestDb_Wert("SELECT CAST(i AS text) FROM lza_probe"), "3");
+    sql::Trennen();
 }
 
 // A PostgreSQL session lost (its server process terminated) before a

@@ -726,16 +726,24 @@ TEST_P(LaufStoerung, LockOnOneOperationsErrorRowsKeepsOnlyThose)
 // A lock of another session on a whole table that the run needs (LOCK TABLE,
 // ALTER TABLE, VACUUM FULL), held past the bound, would meet every later
 // object: the run ends after its first wait, logged once with -54, as a
-// held SQLite file ends it (LockHeldPastTheBoundCostsOneWait). Nothing after
-// the wait runs: the markers stay, the parameter row is not written, and a
-// rerun with the lock gone repairs everything. A plain read waits only for
-// a lock that keeps out reads as well; a write for any lock of the table
-// that keeps out writes. PostgreSQL: on SQLite every lock is the whole
-// file's.
+// held SQLite file ends it (LockHeldPastTheBoundCostsOneWait). So does such
+// a lock still queued behind a long read of the table, since every later
+// statement that it keeps out queues behind it. Nothing after the wait
+// runs: the markers stay, the parameter row is not written, and a rerun
+// with the lock gone repairs everything. A plain read waits only for a lock
+// that keeps out reads as well; a write for any lock of the table that
+// keeps out writes. The run has the README's login, which reads the locks
+// of other sessions as the superuser does. PostgreSQL: on SQLite every lock
+// is the whole file's.
 TEST_P(LaufStoerung, LockOnAWholeTableEndsTheRunAfterOneWait)
 {
     if (GetParam() != Backend::PostgreSQL)
         GTEST_SKIP() << "on SQLite every lock is the whole file's";
+    TestLaufLogin login;
+    ASSERT_EQ(login.fehler, "");
+    auto alsLogin = [&] {
+        ASSERT_EQ(TestLauf_KonfigurationSchreiben(lauf, login.name, login.passwort, lauf.dienst), "");
+    };
     // Besides the three objects two operations without booking messages or
     // records, B-1 and B-2.
     auto laden = [] {
@@ -746,47 +754,63 @@ TEST_P(LaufStoerung, LockOnAWholeTableEndsTheRunAfterOneWait)
             TestLauf_Fehlerzeile(apk, "00010");
     };
     laden();
+    alsLogin();
     Laufen(kBereichA);
     auto ungestoert = TestLauf_Zeilen(TestLauf_NzaOhneDat);
     const std::vector<std::string> kBereichB = {"B-1", "00000", "B-9", "99999", "X"};
     const char* parameter = "SELECT NzpAdt, NzpAus FROM Nrd591Nzp WHERE NzpAkz = 3";
     const std::vector<std::string> keins;
+    const char* lesen = "SELECT count(*) FROM Nrd590Nza";
     const struct {
         const char* sperre;  // the other session's statement, in its open transaction
+        const char* angestellt;  // a third session's, queued behind it, or ""
         bool merkerModus;
         bool ohneMeldungen;  // over B-1 to B-9
         const char* meldung;
         std::vector<std::string> neu;  // objects with the run's kind-5 total afterwards
     } faelle[] = {
-        {"LOCK TABLE Nrd590Nza IN ACCESS EXCLUSIVE MODE", false, false,
+        {"LOCK TABLE Nrd590Nza IN ACCESS EXCLUSIVE MODE", "", false, false,
          "Nza_SA_AplApkApp_Open | Fehler: Cursor Open | -54", keins},
-        {"ALTER TABLE Nrd590Nza ADD COLUMN lza_neu integer", true, false,
+        {"ALTER TABLE Nrd590Nza ADD COLUMN lza_neu integer", "", true, false,
          "Nza_SA_AplApkApp_Open | Fehler: Cursor Open | -54", keins},
-        {"LOCK TABLE Nrd590Nza IN EXCLUSIVE MODE", false, false,
+        {"LOCK TABLE Nrd590Nza IN EXCLUSIVE MODE", "", false, false,
          "Nza_M_A_Loeschen | Nza_PKeyDel (SA_E) | -54", keins},
-        {"LOCK TABLE Nrd590Nza IN SHARE MODE", true, false,
+        {"LOCK TABLE Nrd590Nza IN SHARE MODE", "", true, false,
          "Nza_M_A_Loeschen | Nza_PKeyDel (SA_E) | -54", keins},
-        {"LOCK TABLE Nrd554Err IN EXCLUSIVE MODE", false, false, "Lza_AfoErmitteln | Err_LZADel | -54",
+        {"LOCK TABLE Nrd554Err IN EXCLUSIVE MODE", "", false, false, "Lza_AfoErmitteln | Err_LZADel | -54",
          keins},
-        {"LOCK TABLE Nrd563Mrk IN SHARE ROW EXCLUSIVE MODE", true, false,
+        {"LOCK TABLE Nrd563Mrk IN SHARE ROW EXCLUSIVE MODE", "", true, false,
          "Get_MerkLoeschen | Mrk_PKeyDel | -54", {"A-1"}},
-        {"LOCK TABLE Nrd533Emo IN ACCESS EXCLUSIVE MODE", true, false,
+        {"LOCK TABLE Nrd533Emo IN ACCESS EXCLUSIVE MODE", "", true, false,
          "Aem_Tag_Open | Fehler: Cursor Open | -54", keins},
-        {"LOCK TABLE Nrd501Apk IN ACCESS EXCLUSIVE MODE", false, false,
+        {"LOCK TABLE Nrd501Apk IN ACCESS EXCLUSIVE MODE", "", false, false,
          "Nza_ArbeitsGangSatz | Apk_PKeyReadk | -54", keins},
         // The second list of range mode is read for an operation without
         // booking messages too.
-        {"LOCK TABLE Nrd590Nza IN ACCESS EXCLUSIVE MODE", false, true,
+        {"LOCK TABLE Nrd590Nza IN ACCESS EXCLUSIVE MODE", "", false, true,
          "Nza_AplLst_Open | Fehler: Cursor Open | -54", keins},
+        // Queued behind a read of the table in a long transaction, or
+        // behind a write, which holds the lock of the next mode up.
+        {lesen, "LOCK TABLE Nrd590Nza IN ACCESS EXCLUSIVE MODE", false, false,
+         "Nza_SA_AplApkApp_Open | Fehler: Cursor Open | -54", keins},
+        {lesen, "LOCK TABLE Nrd590Nza IN ACCESS EXCLUSIVE MODE", true, false,
+         "Nza_SA_AplApkApp_Open | Fehler: Cursor Open | -54", keins},
+        {"LOCK TABLE Nrd590Nza IN ROW EXCLUSIVE MODE", "LOCK TABLE Nrd590Nza IN EXCLUSIVE MODE", true, false,
+         "Nza_M_A_Loeschen | Nza_PKeyDel (SA_E) | -54", keins},
     };
     for (const auto& f : faelle) {
-        SCOPED_TRACE(std::string(f.sperre) + (f.merkerModus ? ", marker mode" : ", range mode"));
+        SCOPED_TRACE(std::string(f.sperre) + (*f.angestellt ? std::string(", then queued: ") + f.angestellt : "") +
+                     (f.merkerModus ? ", marker mode" : ", range mode"));
         Frisch();
         laden();
+        alsLogin();
         auto vorher = TestLauf_Zeilen(parameter);
         auto fehlerzeilen = TestLauf_Zeilen("SELECT ErrApk FROM Nrd554Err");
         lauf.umgebung.emplace_back("DB_SPERRZEIT", "1");
         ASSERT_EQ(TestSperre_Halten(GetParam(), f.sperre), "");
+        if (*f.angestellt) {
+            ASSERT_EQ(TestSperre_Anstellen(f.angestellt), "");
+        }
         TestLaufErgebnis e =
             TestLauf_Ausfuehren(lauf, f.ohneMeldungen ? kBereichB : f.merkerModus ? kMerkerModus : kBereichA);
         TestSperre_Loesen();

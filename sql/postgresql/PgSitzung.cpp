@@ -202,12 +202,13 @@ private:
 
     // Ends the session's work when another session (or a prepared
     // transaction, which has none) holds a lock on a whole table that the
-    // statement's text names, in a mode that keeps out the statement: for a
-    // write any that keeps out writes, for a read ACCESS EXCLUSIVE, the one
-    // a plain read waits for. A row lock keeps out no other object's
-    // statements, such a lock every later one on the table. Asked in a
-    // savepoint of its own inside a transaction, which its failure must not
-    // end.
+    // statement's text names, or waits for one, in a mode that keeps out the
+    // statement: for a write any that keeps out writes, for a read ACCESS
+    // EXCLUSIVE, the one a plain read waits for. A row lock keeps out no
+    // other object's statements, such a lock every later one on the table;
+    // so does a request for it still queued, since every later request that
+    // conflicts with it queues behind it. Asked in a savepoint of its own
+    // inside a transaction, which its failure must not end.
     void sperreNachsehen(const char* text, bool lesend)
     {
         bool inTransaktion = PQtransactionStatus(conn_) == PQTRANS_INTRANS;
@@ -217,7 +218,7 @@ private:
         PGresult* r = PQexecParams(
             conn_,
             "SELECT count(*) FROM pg_catalog.pg_locks l JOIN pg_catalog.pg_class c ON c.oid = "
-            "l.relation WHERE l.locktype = 'relation' AND l.granted AND l.pid IS DISTINCT FROM "
+            "l.relation WHERE l.locktype = 'relation' AND l.pid IS DISTINCT FROM "
             "pg_catalog.pg_backend_pid() AND l.database = (SELECT oid FROM pg_catalog.pg_database "
             "WHERE datname = pg_catalog.current_database()) AND (l.mode = 'AccessExclusiveLock' OR "
             "(NOT $2::boolean AND l.mode IN ('ShareLock', 'ShareRowExclusiveLock', "

@@ -108,6 +108,16 @@ std::string pgAusfuehren(PGconn* c, const std::string& text)
     return fehler;
 }
 
+// A prepared transaction of the test database that a failed test left
+// keeps its locks, with no session to end them.
+void vorbereiteteZuruecknehmen(PGconn* c)
+{
+    PGresult* r = PQexec(c, "SELECT gid FROM pg_prepared_xacts WHERE database = current_database()");
+    for (int i = 0; PQresultStatus(r) == PGRES_TUPLES_OK && i < PQntuples(r); ++i)
+        pgAusfuehren(c, std::string("ROLLBACK PREPARED '") + PQgetvalue(r, i, 0) + "'");
+    PQclear(r);
+}
+
 // The test process's own connection to the PostgreSQL test database, as
 // its owner; made by the first pgFrisch.
 PGconn* g_admin = nullptr;
@@ -131,6 +141,7 @@ std::string pgFrisch()
             return "cannot reach the PostgreSQL test server: " + m;
         }
         PQsetNoticeProcessor(admin, [](void*, const char*) {}, nullptr);
+        vorbereiteteZuruecknehmen(admin);
         std::string schema = lesen(fs::path(LZA_SOURCE_DIR) / "schema" / "postgresql.sql");
         std::string f = pgAusfuehren(admin,
                                      "DROP SCHEMA IF EXISTS public CASCADE; "
@@ -151,6 +162,7 @@ std::string pgFrisch()
         PQclear(r);
     }
     sql::Trennen();
+    vorbereiteteZuruecknehmen(admin);
     std::string f = pgAusfuehren(admin, leeren);
     if (!f.empty())
         return "emptying the tables failed: " + f;
@@ -285,15 +297,53 @@ std::string TestDb_Wert(const std::string& sql, std::initializer_list<TestWert> 
     return zeilen[0][0];
 }
 
+namespace {
+
+std::string adminDatenbank()
+{
+    PGresult* r = PQexec(g_admin, "SELECT current_database()");
+    std::string n = PQresultStatus(r) == PGRES_TUPLES_OK ? PQgetvalue(r, 0, 0) : "";
+    PQclear(r);
+    return n;
+}
+
+// Runs the statements through the test process's connection, one after the
+// other: "" or the first that failed, with its error.
+std::string adminBefehle(std::initializer_list<std::string> befehle)
+{
+    for (const std::string& b : befehle) {
+        std::string f = pgAusfuehren(g_admin, b);
+        if (!f.empty())
+            return b + ": " + f;
+    }
+    return "";
+}
+
+// Drops the login with all it owns once PUBLIC has `rechte` on the database
+// again.
+void loginEntfernen(const std::string& name, const std::string& datenbank, const std::string& rechte)
+{
+    if (!g_admin || datenbank.empty())
+        return;
+    pgAusfuehren(g_admin, "GRANT " + rechte + " ON DATABASE " + datenbank + " TO PUBLIC");
+    PGresult* r = PQexec(g_admin, ("SELECT 1 FROM pg_roles WHERE rolname = '" + name + "'").c_str());
+    bool da = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1;
+    PQclear(r);
+    if (da) {
+        pgAusfuehren(g_admin, "DROP OWNED BY " + name);
+        pgAusfuehren(g_admin, "DROP ROLE " + name);
+    }
+}
+
+}  // namespace
+
 TestLogin::TestLogin(const std::string& ohne)
 {
     if (!g_admin) {
         fehler = "no PostgreSQL test database";
         return;
     }
-    PGresult* r = PQexec(g_admin, "SELECT current_database()");
-    datenbank = PQresultStatus(r) == PGRES_TUPLES_OK ? PQgetvalue(r, 0, 0) : "";
-    PQclear(r);
+    datenbank = adminDatenbank();
     // Roles belong to the whole server: the name carries the database's.
     name = "lza_login_" + datenbank;
     passwort = "Login-pw-4711";
@@ -301,20 +351,13 @@ TestLogin::TestLogin(const std::string& ohne)
     for (const char* s : {"public", "ndsystem", "lza_compat"})
         if (ohne != s)
             schemas += std::string(schemas.empty() ? "" : ", ") + s;
-    const std::string befehle[] = {
+    weg();
+    fehler = adminBefehle({
         "CREATE ROLE " + name + " LOGIN PASSWORD '" + passwort + "'",
         "GRANT USAGE ON SCHEMA " + schemas + " TO " + name,
         "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public, ndsystem TO " + name,
         ohne == "TEMPORARY" ? "REVOKE TEMPORARY ON DATABASE " + datenbank + " FROM PUBLIC" : "SELECT 1",
-    };
-    weg();
-    for (const std::string& b : befehle) {
-        fehler = pgAusfuehren(g_admin, b);
-        if (!fehler.empty()) {
-            fehler = b + ": " + fehler;
-            return;
-        }
-    }
+    });
 }
 
 TestLogin::~TestLogin()
@@ -324,16 +367,89 @@ TestLogin::~TestLogin()
 
 void TestLogin::weg()
 {
-    if (!g_admin || datenbank.empty())
+    loginEntfernen(name, datenbank, "TEMPORARY");
+}
+
+TestLaufLogin::TestLaufLogin()
+{
+    if (!g_admin) {
+        fehler = "no PostgreSQL test database";
         return;
-    pgAusfuehren(g_admin, "GRANT TEMPORARY ON DATABASE " + datenbank + " TO PUBLIC");
-    PGresult* r = PQexec(g_admin, ("SELECT 1 FROM pg_roles WHERE rolname = '" + name + "'").c_str());
-    bool da = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1;
-    PQclear(r);
-    if (da) {
-        pgAusfuehren(g_admin, "DROP OWNED BY " + name);
-        pgAusfuehren(g_admin, "DROP ROLE " + name);
     }
+    datenbank = adminDatenbank();
+    name = "lza_lauf_" + datenbank;
+    passwort = "Lauf-pw-7";
+    weg();
+    fehler = adminBefehle({
+        "CREATE ROLE " + name + " LOGIN PASSWORD '" + passwort + "'",
+        "REVOKE CONNECT, TEMPORARY ON DATABASE " + datenbank + " FROM PUBLIC",
+        "GRANT USAGE ON SCHEMA public, ndsystem, lza_compat TO " + name,
+        "GRANT SELECT ON ALL TABLES IN SCHEMA public, ndsystem TO " + name,
+        "GRANT INSERT, UPDATE, DELETE ON Nrd590Nza TO " + name,
+        "GRANT DELETE ON Nrd563Mrk, Nrd554Err TO " + name,
+        "GRANT UPDATE ON Nrd591Nzp TO " + name,
+        "GRANT CONNECT, TEMPORARY ON DATABASE " + datenbank + " TO " + name,
+    });
+}
+
+TestLaufLogin::~TestLaufLogin()
+{
+    weg();
+}
+
+void TestLaufLogin::weg()
+{
+    loginEntfernen(name, datenbank, "CONNECT, TEMPORARY");
+}
+
+std::string TestDb_PgDatenbankName(const std::string& name)
+{
+    return g_admin ? adminDatenbank() + name : "";
+}
+
+void TestDb_PgDatenbankEntfernen(const std::string& name)
+{
+    if (g_admin)
+        pgAusfuehren(g_admin, "DROP DATABASE IF EXISTS " + TestDb_PgDatenbankName(name) + " WITH (FORCE)");
+}
+
+std::string TestDb_PgDatenbank(const std::string& name, const std::string& vorlage,
+                               const std::string& sql, std::string* dienst)
+{
+    if (!g_admin)
+        return "no PostgreSQL test database";
+    std::string voll = TestDb_PgDatenbankName(name);
+    TestDb_PgDatenbankEntfernen(name);
+    std::string f = pgAusfuehren(g_admin, "CREATE DATABASE " + voll +
+                                              (vorlage.empty() ? "" : " TEMPLATE " + TestDb_PgDatenbankName(vorlage)));
+    if (!f.empty())
+        return "CREATE DATABASE " + voll + ": " + f;
+    // The server as the test database's connection reaches it.
+    std::string uri = "postgresql:///" + voll + "?host=";
+    for (const char* p = PQhost(g_admin); p && *p; ++p) {
+        unsigned char c = static_cast<unsigned char>(*p);
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-') {
+            uri += *p;
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            uri += hex;
+        }
+    }
+    uri += std::string("&port=") + PQport(g_admin);
+    if (!sql.empty()) {
+        PgZiel z;
+        pgZiel(z);
+        const char* k[] = {"dbname", "user", "password", nullptr};
+        const char* v[] = {uri.c_str(), z.user.c_str(), z.passwort.c_str(), nullptr};
+        PGconn* c = PQconnectdbParams(k, v, 1);
+        f = PQstatus(c) == CONNECTION_OK ? pgAusfuehren(c, sql) : PQerrorMessage(c);
+        PQfinish(c);
+        if (!f.empty())
+            return voll + ": " + f;
+    }
+    *dienst = uri;
+    return "";
 }
 
 TestRegel::TestRegel(Backend b, std::string name, const std::string& tabelle, const std::string& bedingung,

@@ -82,6 +82,37 @@ private:
     std::string datenbank;
 };
 
+// A login of the PostgreSQL test database with no more than the README
+// grants the run's login: SELECT on the tables; INSERT, UPDATE and DELETE on
+// Nrd590Nza; DELETE on Nrd563Mrk and Nrd554Err; UPDATE on Nrd591Nzp; USAGE on
+// the three schemas; CONNECT and TEMPORARY on the database. No superuser, no
+// CREATE, and nothing through PUBLIC but the functions of lza_compat: PUBLIC
+// loses CONNECT and TEMPORARY on the database while the object lives. Made
+// and dropped as TestLogin is.
+struct TestLaufLogin {
+    TestLaufLogin();
+    ~TestLaufLogin();
+    TestLaufLogin(const TestLaufLogin&) = delete;
+    TestLaufLogin& operator=(const TestLaufLogin&) = delete;
+
+    std::string name, passwort, fehler;
+
+private:
+    void weg();
+    std::string datenbank;
+};
+
+// PostgreSQL: a database of its own on the test server beside the test
+// database, named after it with `name` appended, made anew from the database
+// `vorlage` ("" for the server's default), with `sql` run in it (may be "").
+// A copy of a template keeps its tables' object ids. Sets *dienst to its
+// connection URI. Returns "" or what failed.
+std::string TestDb_PgDatenbank(const std::string& name, const std::string& vorlage,
+                               const std::string& sql, std::string* dienst);
+// The full name of such a database, and its removal (sessions on it ended).
+std::string TestDb_PgDatenbankName(const std::string& name);
+void TestDb_PgDatenbankEntfernen(const std::string& name);
+
 // A site's trigger, named `name`, that refuses the insert of every row of
 // `tabelle` that meets `bedingung` (in NEW. terms) with the error message
 // `meldung`, for as long as the object lives: PostgreSQL keeps its schema from
