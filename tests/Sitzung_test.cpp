@@ -654,7 +654,8 @@ TEST_P(SitzungTest, WriteThatWaitedInVainShutsOnlyAnSqliteSessionOut)
 // transaction is asked about once its failure is undone. A row lock does
 // not shut it out, whatever the same session holds on tables the statement
 // does not name: one whose name is part of another's, or its own temporary
-// table of the same name.
+// table of the same name; nor does a lock of the session's own transaction
+// on the table.
 TEST_P(SitzungTest, LockOfAWholeTableShutsAPostgresSessionOut)
 {
     if (GetParam() != Backend::PostgreSQL)
@@ -671,6 +672,7 @@ TEST_P(SitzungTest, LockOfAWholeTableShutsAPostgresSessionOut)
         const char* anweisung;
         bool inTransaktion;
         bool ausgesperrt;
+        const char* eigen = "";  // the session's own, in its transaction first
     } faelle[] = {
         {"LOCK TABLE lza_probe IN EXCLUSIVE MODE", "", aendern, false, true},
         {"LOCK TABLE lza_probe IN ACCESS EXCLUSIVE MODE", "", lesen, false, true},
@@ -682,6 +684,7 @@ TEST_P(SitzungTest, LockOfAWholeTableShutsAPostgresSessionOut)
          "", aendern, false, false},
         {lesen, "LOCK TABLE lza_probe IN ACCESS EXCLUSIVE MODE", lesen, false, true},
         {"LOCK TABLE lza_probe IN ROW EXCLUSIVE MODE", "LOCK TABLE lza_probe IN SHARE MODE", aendern, true, true},
+        {zeilen, "", aendern, true, false, "LOCK TABLE lza_probe IN SHARE MODE"},
         // Last: a server that allows no prepared transactions skips it.
         {"LOCK TABLE lza_probe IN ACCESS EXCLUSIVE MODE" + vorbereiten, "", aendern, false, true},
     };
@@ -690,7 +693,7 @@ TEST_P(SitzungTest, LockOfAWholeTableShutsAPostgresSessionOut)
     TestDbZugang z = TestDb_Zugang(GetParam());
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.sperre + (*f.angestellt ? std::string(", then queued: ") + f.angestellt : "") +
-                     (f.inTransaktion ? ", in a transaction" : ""));
+                     (f.inTransaktion ? ", in a transaction" : "") + (*f.eigen ? std::string(" after ") + f.eigen : ""));
         if (!vorbereitbar && f.sperre.find("PREPARE") != std::string::npos) {
             TestDb_Sql("DROP TABLE public.probe");
             GTEST_SKIP() << "the server allows no prepared transactions (max_prepared_transactions)";
@@ -708,11 +711,18 @@ TEST_P(SitzungTest, LockOfAWholeTableShutsAPostgresSessionOut)
             ASSERT_EQ(TestSperre_Anstellen(f.angestellt), "");
         }
         const sql::Anweisung a{"Probe_Sperre", f.anweisung};
+        if (*f.eigen) {
+            ASSERT_EQ(s->sicherungspunkt("Probe_Eigen"), 0);
+            ASSERT_EQ(s->ausfuehren(sql::Anweisung{"Probe_Eigen", f.eigen}, sql::Werte(), nullptr, nullptr), 0);
+        }
         if (f.inTransaktion) {
             ASSERT_EQ(s->sicherungspunkt("Probe_Davor"), 0);
             EXPECT_EQ(s->schreiben(a, sql::Werte()), sql::kZeitueberschreitung);
         } else {
             EXPECT_EQ(s->ausfuehren(a, sql::Werte(), nullptr, nullptr), sql::kZeitueberschreitung);
+        }
+        if (*f.eigen) {
+            EXPECT_EQ(s->festschreiben(), f.ausgesperrt ? sql::kZeitueberschreitung : 0);
         }
         TestSperre_Loesen();
 
