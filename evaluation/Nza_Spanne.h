@@ -5,9 +5,6 @@
 
 #include "db/DbMel/DbMelSatz.h"
 
-// Whether date and time a come before date and time b.
-bool Nza_Frueher(const char* aDat, const char* aUhr, const char* bDat, const char* bUhr);
-
 // Stretches the span of total t over r's: t's begin becomes the earlier of
 // the two, its end the later.
 void Nza_SpanneErweitern(NzaSatz& t, const NzaSatz& r);
